@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <set>
+
+#include "board_grid.h"
+#include "puzzle.h"
+#include "recording_view.h"
+
+TEST(ClockSeededRandom, DrawsFromZeroUpToButNotIncludingOneAcrossTheWholeRange)
+{
+    tilvar::ClockSeededRandom random;
+    random.SeedFromClock();
+    std::array<int, 9> ninths{};
+    for (int i = 0; i < 90000; ++i) {
+        const double u = random.Next();
+        ASSERT_GE(u, 0.0);
+        ASSERT_LT(u, 1.0);
+        ++ninths[static_cast<int>(9 * u)];
+    }
+    for (int hits : ninths)
+        EXPECT_GT(hits, 9000) << "each ninth of the range should get about 10000 draws";
+}
+
+TEST(ClockSeededRandom, SeedingAgainALittleLaterGivesAnotherSequence)
+{
+    tilvar::ClockSeededRandom random;
+    random.SeedFromClock();
+    const std::array<double, 3> first{random.Next(), random.Next(), random.Next()};
+    random.SeedFromClock();
+    const std::array<double, 3> second{random.Next(), random.Next(), random.Next()};
+    EXPECT_NE(first, second);
+}
+
+// Real deals, straight after one another as fast presses would make them.
+TEST(RealDeals, AreArrangementsOfOneToNineThatNeverLeaveExactlyEightInPlace)
+{
+    RecordingView view;
+    tilvar::ClockSeededRandom random;
+    tilvar::Puzzle puzzle(view, random);
+    puzzle.SetUp();
+    std::set<std::string> deals;
+    for (int game = 0; game < 2000; ++game) {
+        puzzle.NewGame();
+        const auto& state = puzzle.state();
+        std::array<int, 9> numbers{};
+        int inPlace = 0;
+        for (int cell = 1; cell <= 9; ++cell) {
+            numbers[cell - 1] = state.board[cell];
+            inPlace += state.board[cell] == cell;
+            ASSERT_EQ(view.cells[cell - 1], std::to_string(state.board[cell]));
+        }
+        std::sort(numbers.begin(), numbers.end());
+        ASSERT_EQ(numbers, (std::array<int, 9>{1, 2, 3, 4, 5, 6, 7, 8, 9})) << BoardText(state);
+        ASSERT_NE(inPlace, 8) << BoardText(state);
+        ASSERT_EQ(view.count, std::to_string(inPlace));
+        deals.insert(BoardText(state));
+    }
+    EXPECT_GT(deals.size(), 1000u) << "back-to-back deals should rarely repeat";
+}
