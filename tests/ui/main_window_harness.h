@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+#include <string_view>
+
+#include "board_grid.h"
+#include "cell_label.h"
+#include "form1.h"
+#include "form2.h"
+#include "frm_about.h"
+#include "scripted_random.h"
+
+// The main window on screen with scripted deals, reached only the way a player or the window
+// system would: pointer, keys and timer events.
+class MainWindowHarness {
+public:
+    MainWindowHarness() { form.show(); }
+    ~MainWindowHarness() = default;
+
+    bool exposed() { return QTest::qWaitForWindowExposed(&form); }
+
+    template <typename T = QWidget>
+    T* control(const QString& name) const
+    {
+        auto* found = form.findChild<T*>(name);
+        if (!found)
+            qFatal("no control named %s", qPrintable(name));
+        return found;
+    }
+
+    CellLabel* cell(int i) const { return control<CellLabel>(QStringLiteral("angka%1").arg(i)); }
+    QLabel* label(const char* name) const { return control<QLabel>(QLatin1String(name)); }
+    QTimer* timer() const { return control<QTimer>(QStringLiteral("Timer1")); }
+
+    void dealNext(std::string_view rows) { random.Script(ScriptedRandom::DrawsPicking(PicksDealing(rows))); }
+
+    void startGame(std::string_view rows)
+    {
+        dealNext(rows);
+        QTest::mouseClick(control<QToolButton>(QStringLiteral("Command1")), Qt::LeftButton);
+    }
+
+    // Moves the pointer over a cell, at a spot that differs from the last one so the move is
+    // delivered even when the pointer was already over the same cell.
+    void hover(int i)
+    {
+        hoverOffset_ = (hoverOffset_ + 7) % 40;
+        QTest::mouseMove(cell(i), QPoint(15 + hoverOffset_, 20 + hoverOffset_));
+    }
+
+    void click(int i) { QTest::mouseClick(cell(i), Qt::LeftButton, {}, QPoint(30, 30)); }
+
+    // One Timer event, as the running timer would deliver it.
+    void tick()
+    {
+        QTimerEvent event(timer()->timerId());
+        QCoreApplication::sendEvent(timer(), &event);
+    }
+
+    QString boardText() const
+    {
+        QString text;
+        for (int i = 1; i <= 9; ++i)
+            text += cell(i)->text() + (i == 9 ? "" : (i % 3 == 0 ? " / " : " "));
+        return text;
+    }
+
+    // The visible block markers, e.g. "2", or "" when none is shown.
+    QString visibleMarkers() const
+    {
+        QString shown;
+        for (const RectangleShape* shape : form.shapes())
+            if (shape->name.startsWith(QLatin1String("blok")) && shape->visible)
+                shown += shape->name.back();
+        return shown;
+    }
+
+    template <typename Window>
+    static int openWindows()
+    {
+        const auto windows = QApplication::topLevelWidgets();
+        return int(std::count_if(windows.begin(), windows.end(),
+            [](QWidget* w) { return qobject_cast<Window*>(w) && w->isVisible(); }));
+    }
+
+    ScriptedRandom random;
+    Form1 form{random};
+
+private:
+    int hoverOffset_ = 0;
+};

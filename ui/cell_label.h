@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QLabel>
+
+// A cell's label: reports pointer movement over it (no button needed) and clicks, a click
+// being a left press and release both on the label.
+class CellLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit CellLabel(QWidget* parent);
+
+signals:
+    void pointerMoved();
+    void clicked();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool leftPressed_ = false;
+};

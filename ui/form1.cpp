@@ -1,0 +1,122 @@
+#include "form1.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+
+#include "cell_label.h"
+#include "form2.h"
+#include "frm_about.h"
+
+namespace {
+
+// Builds the window on first use; a window that is already open is shown as it is.
+template <typename Window>
+void Open(QPointer<Window>& window)
+{
+    const bool loading = window.isNull();
+    if (loading)
+        window = new Window;
+    window->show();
+    if (loading)
+        window->activateWindow();
+}
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+Form1::Form1(tilvar::RandomSource& random) : game_(*this, random)
+{
+    buildLayout();
+    wireEvents();
+    formLoad();
+    centreOnScreen();
+}
+
+// Side windows have no owner, so they are closed here when the game goes.
+Form1::~Form1()
+{
+    delete form2_.data();
+    delete frmAbout_.data();
+}
+
+std::array<const RectangleShape*, 5> Form1::shapes() const
+{
+    return {&shape1_, &blok_[0], &blok_[1], &blok_[2], &blok_[3]};
+}
+
+void Form1::wireEvents()
+{
+    for (int i = 1; i <= 9; ++i) {
+        connect(angka_[i - 1], &CellLabel::pointerMoved, this, [this, i] { angkaMouseMove(i); });
+        connect(angka_[i - 1], &CellLabel::clicked, this, [this, i] { angkaClick(i); });
+    }
+    connect(command1_, &QToolButton::clicked, this, &Form1::command1Click);
+    connect(command2_, &QToolButton::clicked, this, &Form1::command2Click);
+    connect(command3_, &QToolButton::clicked, this, &Form1::command3Click);
+    connect(timer1_, &QTimer::timeout, this, &Form1::timer1Timer);
+}
+
+// Qt leaves a new window at the top-left of the screen unless told otherwise.
+void Form1::centreOnScreen()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    move(screen.center() - rect().center());
+}
+
+void Form1::formLoad() { game_.SetUp(); }
+
+void Form1::angkaMouseMove(int index) { game_.HoverCell(static_cast<std::int16_t>(index)); }
+
+void Form1::angkaClick(int) { game_.RotateBlock(); }
+
+void Form1::command1Click() { game_.NewGame(); }
+
+void Form1::command2Click() { Open(frmAbout_); }
+
+void Form1::command3Click() { QApplication::quit(); }
+
+void Form1::timer1Timer()
+{
+    timelbl_->setText(Text(game_.TickClock()));
+    timelbl_->adjustSize();
+}
+
+void Form1::SetCellText(int cell, const std::string& text) { angka_[cell - 1]->setText(Text(text)); }
+
+void Form1::SetMarkerVisible(int block, bool visible)
+{
+    RectangleShape& marker = blok_[block - 1];
+    if (marker.visible == visible)
+        return;
+    marker.visible = visible;
+    update(marker.geometry);
+}
+
+void Form1::SetCountText(const std::string& text) { correctlbl_->setText(Text(text)); }
+
+void Form1::SetClockRunning(bool on)
+{
+    if (on)
+        timer1_->start();
+    else
+        timer1_->stop();
+}
+
+void Form1::GameWon() { Open(form2_); }
+
+void Form1::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().button());
+    painter.drawPixmap(0, 0, background_.forRatio(devicePixelRatioF()));
+    const QColor outline = palette().color(QPalette::WindowText);
+    for (const RectangleShape* shape : shapes())
+        shape->paint(painter, outline);
+}

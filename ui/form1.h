@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+
+#include "board_view.h"
+#include "picture.h"
+#include "puzzle.h"
+#include "rectangle_shape.h"
+
+class CellLabel;
+class QFrame;
+class QLabel;
+class QTimer;
+class QToolButton;
+class Form2;
+class frmAbout;
+
+// The game's main window: lays out the board and the side panel, carries out the puzzle's
+// BoardView on its controls and passes the player's input to the puzzle. It decides nothing
+// about the game itself.
+class Form1 : public QWidget, public tilvar::BoardView {
+    Q_OBJECT
+
+public:
+    explicit Form1(tilvar::RandomSource& random);
+    ~Form1() override;
+
+    // The shapes painted on the window beneath its child widgets, bottom first.
+    std::array<const RectangleShape*, 5> shapes() const;
+
+    void SetCellText(int cell, const std::string& text) override;
+    void SetMarkerVisible(int block, bool visible) override;
+    void SetCountText(const std::string& text) override;
+    void SetClockRunning(bool on) override;
+    void GameWon() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void buildLayout();
+    void buildBoard();
+    void buildSidePanel();
+    void buildButtons();
+    void wireEvents();
+    void centreOnScreen();
+
+    void formLoad();
+    void angkaMouseMove(int index);
+    void angkaClick(int index);
+    void command1Click();
+    void command2Click();
+    void command3Click();
+    void timer1Timer();
+
+    tilvar::Puzzle game_;
+    Picture background_{QStringLiteral("background")};
+
+    std::array<QFrame*, 9> picture1_{};
+    std::array<CellLabel*, 9> angka_{};
+    RectangleShape shape1_;
+    std::array<RectangleShape, 4> blok_;
+    QLabel* label1_ = nullptr;
+    QLabel* timelbl_ = nullptr;
+    QLabel* label2_ = nullptr;
+    QLabel* correctlbl_ = nullptr;
+    QLabel* label3_ = nullptr;
+    QToolButton* command1_ = nullptr;
+    QToolButton* command2_ = nullptr;
+    QToolButton* command3_ = nullptr;
+    QTimer* timer1_ = nullptr;
+
+    QPointer<Form2> form2_;
+    QPointer<frmAbout> frmAbout_;
+};

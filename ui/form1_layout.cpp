@@ -1,0 +1,204 @@
+// How the main window looks when it opens. Every place and size is in pixels at 96 dpi.
+
+#include <QFrame>
+#include <QImageReader>
+#include <QLabel>
+#include <QTimer>
+#include <QToolButton>
+
+#include "cell_label.h"
+#include "form1.h"
+
+namespace {
+
+constexpr int kCellBox = 73;
+constexpr int kCellPitch = 80;
+constexpr int kBoardLeft = 152;
+constexpr int kBoardTop = 112;
+constexpr int kBoxEdge = 2;
+constexpr int kCellInner = kCellBox - 2 * kBoxEdge;
+constexpr int kMarkerMargin = 8;
+constexpr int kMarkerSide = 2 * kCellBox + (kCellPitch - kCellBox) + 2 * kMarkerMargin;
+constexpr int kFrameSide = 3 * kCellBox + 2 * (kCellPitch - kCellBox) + 2 * kMarkerMargin;
+
+const QColor kMarkerYellow(255, 255, 0);
+
+// The faces the layout names, with the metric-compatible Liberation faces behind them; sized in
+// pixels so the fixed geometry holds whatever the screen's dots per inch.
+QFont SansFont(int pixelSize, bool bold)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QFont SerifFont(int pixelSize)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
+    font.setStyleHint(QFont::Serif);
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    return font;
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+// A bold label that keeps its top-left corner and takes the size of its caption.
+QLabel* SidePanelLabel(QWidget* parent, const char* name, const QString& caption, QPoint at, int pixelSize,
+    const QColor& colour)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(SansFont(pixelSize, true));
+    SetTextColour(label, colour);
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+// The first image of each size in the .ico, and the twice-size picture for dense screens.
+QIcon ButtonIcon(const QString& ico, const QString& twiceSize)
+{
+    QIcon icon;
+    QList<QSize> sizes;
+    QImageReader reader(ico);
+    for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i) {
+        const QImage image = reader.read();
+        if (!sizes.contains(image.size())) {
+            sizes.append(image.size());
+            icon.addPixmap(QPixmap::fromImage(image));
+        }
+    }
+    icon.addFile(twiceSize);
+    return icon;
+}
+
+QToolButton* CommandButton(QWidget* parent, const char* name, const QString& caption, const QString& toolTip,
+    const QRect& geometry)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setText(caption);
+    button->setToolTip(toolTip);
+    button->setGeometry(geometry);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setIconSize(QSize(32, 32));
+    return button;
+}
+
+}  // namespace
+
+void Form1::buildLayout()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Tilvar 1.0"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    QIcon icon(QStringLiteral(":/tilvar.ico"));
+    icon.addFile(QStringLiteral(":/tilvar-48.png"));
+    icon.addFile(QStringLiteral(":/tilvar@2x.png"));
+    setWindowIcon(icon);
+    setFixedSize(421, 400);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFont(SansFont(11, false));
+
+    buildBoard();
+    buildSidePanel();
+    buildButtons();
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(1000);
+
+    for (int n = 0; n + 1 < int(picture1_.size()); ++n)
+        setTabOrder(picture1_[n], picture1_[n + 1]);
+    setTabOrder(picture1_.back(), command1_);
+    setTabOrder(command1_, command2_);
+    setTabOrder(command2_, command3_);
+    picture1_[0]->setFocus();
+}
+
+void Form1::buildBoard()
+{
+    const QColor buttonFace = palette().color(QPalette::Button);
+    for (int n = 0; n < 9; ++n) {
+        const int row = n / 3, column = n % 3;
+        auto* box = new QFrame(this);
+        box->setObjectName(QStringLiteral("picture1%1").arg(n));
+        box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+        box->setGeometry(kBoardLeft + kCellPitch * column, kBoardTop + kCellPitch * row, kCellBox, kCellBox);
+        box->setFocusPolicy(Qt::StrongFocus);
+        picture1_[n] = box;
+
+        // As large as the whole box but seen only inside its sunken edge, so the number is
+        // centred on the full width.
+        auto* cell = new CellLabel(box);
+        cell->setObjectName(QStringLiteral("angka%1").arg(n + 1));
+        cell->setGeometry(kBoxEdge, kBoxEdge, kCellBox, kCellBox);
+        cell->setMask(QRegion(0, 0, kCellInner, kCellInner));
+        cell->setText(QStringLiteral("0"));
+        cell->setFont(SerifFont(64));
+        cell->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        cell->setToolTip(QStringLiteral("Click me to rotate the number"));
+        cell->setAutoFillBackground(true);
+        QPalette colours = cell->palette();
+        colours.setColor(QPalette::Window, buttonFace);
+        colours.setColor(QPalette::WindowText, palette().color(QPalette::ButtonText));
+        cell->setPalette(colours);
+        angka_[n] = cell;
+    }
+
+    shape1_ = {QStringLiteral("Shape1"), QRect(144, 104, kFrameSide, kFrameSide), 2, std::nullopt, true};
+    for (int k = 0; k < 4; ++k) {
+        const int row = k / 2, column = k % 2;
+        const QRect geometry(144 + kCellPitch * column, 104 + kCellPitch * row, kMarkerSide, kMarkerSide);
+        blok_[k] = {QStringLiteral("blok%1").arg(k + 1), geometry, 1, kMarkerYellow, false};
+    }
+}
+
+void Form1::buildSidePanel()
+{
+    const QColor buttonText = palette().color(QPalette::ButtonText);
+    label1_ = SidePanelLabel(this, "Label10", QStringLiteral("Time :"), {24, 104}, 11, buttonText);
+    timelbl_ = SidePanelLabel(this, "timelbl", QStringLiteral("00:00:00"), {64, 104}, 13, QColor(255, 0, 0));
+    label2_ = SidePanelLabel(this, "Label21", QStringLiteral("Correct position"), {32, 120}, 11, buttonText);
+    label3_ = SidePanelLabel(this, "Label3", QStringLiteral("Dorvane 2002"), {312, 360}, 13, Qt::white);
+
+    correctlbl_ = new QLabel(QStringLiteral("00"), this);
+    correctlbl_->setObjectName(QStringLiteral("correctlbl"));
+    correctlbl_->setGeometry(56, 136, 41, 33);
+    correctlbl_->setFont(SansFont(18, true));
+    correctlbl_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    correctlbl_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    correctlbl_->setAutoFillBackground(true);
+    QPalette colours = correctlbl_->palette();
+    colours.setColor(QPalette::Window, Qt::black);
+    colours.setColor(QPalette::WindowText, Qt::white);
+    correctlbl_->setPalette(colours);
+}
+
+void Form1::buildButtons()
+{
+    command1_ = CommandButton(this, "Command1", QStringLiteral("&Start Game"), QStringLiteral("Let's get it on !!"),
+        QRect(32, 176, 89, 57));
+    command1_->setIcon(ButtonIcon(QStringLiteral(":/start.ico"), QStringLiteral(":/start@2x.png")));
+    command1_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+
+    command2_ = CommandButton(this, "Command2", QStringLiteral("&About..."), QStringLiteral("Who make me ??"),
+        QRect(32, 240, 89, 57));
+    command2_->setIcon(ButtonIcon(QStringLiteral(":/question.ico"), QStringLiteral(":/question@2x.png")));
+    command2_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+
+    command3_ = CommandButton(this, "Command3", QStringLiteral("&Exit Game"),
+        QStringLiteral("I'm too stupid to play this..."), QRect(32, 304, 89, 33));
+    command3_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+}

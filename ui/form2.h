@@ -1,0 +1,11 @@
+#pragma once
+
+#include "picture_window.h"
+
+// The congratulation window. It handles clicks only: keys do nothing.
+class Form2 : public PictureWindow {
+    Q_OBJECT
+
+public:
+    Form2();
+};

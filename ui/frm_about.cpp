@@ -1,0 +1,14 @@
+#include "frm_about.h"
+
+#include <QKeyEvent>
+
+// The window is 3 px wider and 2 px taller than its 320 x 300 picture; the strips show the
+// window's own background colour.
+frmAbout::frmAbout() : PictureWindow(QStringLiteral("About Tilvar"), QStringLiteral("about"), QSize(323, 302)) {}
+
+void frmAbout::keyPressEvent(QKeyEvent* event)
+{
+    constexpr char16_t kCarriageReturn = 13;
+    if (event->text() == QString(QChar(kCarriageReturn)))
+        close();
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "picture_window.h"
+
+// The About window: closes on a click, or on a key press that yields a carriage return
+// (either Enter key). Every other key is ignored.
+class frmAbout : public PictureWindow {
+    Q_OBJECT
+
+public:
+    frmAbout();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};

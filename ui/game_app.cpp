@@ -1,0 +1,16 @@
+#include "game_app.h"
+
+#include <QApplication>
+
+#include "form1.h"
+
+int RunGame(int& argc, char** argv, tilvar::RandomSource& random)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tilvar"));
+    QApplication::setApplicationVersion(QStringLiteral(TILVAR_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TILVAR_APP_ID));
+    Form1 form(random);
+    form.show();
+    return QApplication::exec();
+}

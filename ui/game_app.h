@@ -1,0 +1,7 @@
+#pragma once
+
+#include "random_source.h"
+
+// Starts the game with its main window and runs it until the player leaves. Returns the
+// program's exit status.
+int RunGame(int& argc, char** argv, tilvar::RandomSource& random);

@@ -1,0 +1,36 @@
+#include "picture_window.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+PictureWindow::PictureWindow(const QString& title, const QString& picture, QSize size)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), picture_(picture)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowTitle(title);
+    setFixedSize(size);
+    // Placed once, when built: a later show of the same window leaves it where it is.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    move(screen.center() - rect().center());
+}
+
+void PictureWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture_.forRatio(devicePixelRatioF()));
+}
+
+void PictureWindow::mousePressEvent(QMouseEvent* event)
+{
+    leftPressed_ = event->button() == Qt::LeftButton;
+}
+
+void PictureWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && std::exchange(leftPressed_, false) &&
+        rect().contains(event->position().toPoint()))
+        close();
+}

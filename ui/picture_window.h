@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+#include "picture.h"
+
+// A frameless window with no task-bar entry that shows one picture unscaled from its top-left
+// corner and closes, destroying itself, when clicked anywhere. It never keeps the program alive.
+class PictureWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    PictureWindow(const QString& title, const QString& picture, QSize size);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    Picture picture_;
+    bool leftPressed_ = false;
+};
