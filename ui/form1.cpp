@@ -34,6 +34,10 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 Form1::Form1(tilvar::RandomSource& random) : game_(*this, random)
 {
     buildLayout();
+    for (int cell = 1; cell <= 9; ++cell)
+        describeCell(cell);
+    describeCount();
+    describeTime();
     wireEvents();
     formLoad();
     centreOnScreen();
@@ -82,13 +86,35 @@ void Form1::command2Click() { Open(frmAbout_); }
 
 void Form1::command3Click() { QApplication::quit(); }
 
+// The clock label keeps its top-left corner and grows to the right with its text.
 void Form1::timer1Timer()
 {
     timelbl_->setText(Text(game_.TickClock()));
     timelbl_->adjustSize();
+    describeTime();
 }
 
-void Form1::SetCellText(int cell, const std::string& text) { angka_[cell - 1]->setText(Text(text)); }
+// Screen readers hear where a cell is and what it holds, and what the count and clock show.
+void Form1::describeCell(int cell)
+{
+    angka_[cell - 1]->setAccessibleName(QStringLiteral("Row %1, column %2: %3")
+                                            .arg((cell - 1) / 3 + 1)
+                                            .arg((cell - 1) % 3 + 1)
+                                            .arg(angka_[cell - 1]->text()));
+}
+
+void Form1::describeCount()
+{
+    correctlbl_->setAccessibleName(QStringLiteral("Correct position: %1").arg(correctlbl_->text()));
+}
+
+void Form1::describeTime() { timelbl_->setAccessibleName(QStringLiteral("Time: %1").arg(timelbl_->text())); }
+
+void Form1::SetCellText(int cell, const std::string& text)
+{
+    angka_[cell - 1]->setText(Text(text));
+    describeCell(cell);
+}
 
 void Form1::SetMarkerVisible(int block, bool visible)
 {
@@ -99,7 +125,11 @@ void Form1::SetMarkerVisible(int block, bool visible)
     update(marker.geometry);
 }
 
-void Form1::SetCountText(const std::string& text) { correctlbl_->setText(Text(text)); }
+void Form1::SetCountText(const std::string& text)
+{
+    correctlbl_->setText(Text(text));
+    describeCount();
+}
 
 void Form1::SetClockRunning(bool on)
 {

@@ -47,6 +47,9 @@ private:
     void buildButtons();
     void wireEvents();
     void centreOnScreen();
+    void describeCell(int cell);
+    void describeCount();
+    void describeTime();
 
     void formLoad();
     void angkaMouseMove(int index);

@@ -88,6 +88,7 @@ QToolButton* CommandButton(QWidget* parent, const char* name, const QString& cap
     auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setText(caption);
+    button->setAccessibleName(QString(caption).remove('&').remove(QLatin1String("...")));
     button->setToolTip(toolTip);
     button->setGeometry(geometry);
     button->setFocusPolicy(Qt::StrongFocus);

@@ -46,12 +46,12 @@ public:
         QTest::mouseClick(control<QToolButton>(QStringLiteral("Command1")), Qt::LeftButton);
     }
 
-    // Moves the pointer over a cell, at a spot that differs from the last one so the move is
-    // delivered even when the pointer was already over the same cell.
+    // Moves the pointer onto a cell from a bare corner of the window, so that the move is
+    // delivered even when the pointer already stood at that spot.
     void hover(int i)
     {
-        hoverOffset_ = (hoverOffset_ + 7) % 40;
-        QTest::mouseMove(cell(i), QPoint(15 + hoverOffset_, 20 + hoverOffset_));
+        QTest::mouseMove(&form, QPoint(1, 1));
+        QTest::mouseMove(cell(i), QPoint(30, 30));
     }
 
     void click(int i) { QTest::mouseClick(cell(i), Qt::LeftButton, {}, QPoint(30, 30)); }
@@ -91,7 +91,4 @@ public:
 
     ScriptedRandom random;
     Form1 form{random};
-
-private:
-    int hoverOffset_ = 0;
 };

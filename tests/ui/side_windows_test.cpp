@@ -1,0 +1,243 @@
+// The win and About windows: their attributes and pictures, one of each at most, how they
+// close, and the main window going on beside them.
+
+#include <QAccessible>
+#include <QPointer>
+
+#include "main_window_harness.h"
+
+namespace {
+
+constexpr std::string_view kOneTurnFromSolved = "1 2 3 / 4 6 9 / 7 5 8";
+
+template <typename Window>
+Window* OpenWindow()
+{
+    Window* found = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible())
+            found = window;
+    return found;
+}
+
+void Win(MainWindowHarness& game)
+{
+    game.startGame(kOneTurnFromSolved);
+    game.hover(9);
+    game.click(9);
+}
+
+void PressAbout(MainWindowHarness& game)
+{
+    QTest::mouseClick(game.control<QToolButton>(QStringLiteral("Command2")), Qt::LeftButton);
+}
+
+QString AccessibleName(QWidget* widget) { return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name); }
+
+}  // namespace
+
+class SideWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QTRY_VERIFY(!OpenWindow<Form2>() && !OpenWindow<frmAbout>()); }
+
+    void winWindowAttributes()
+    {
+        MainWindowHarness game;
+        Win(game);
+        Form2* window = OpenWindow<Form2>();
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), QStringLiteral("You Win !!"));
+        QCOMPARE(window->size(), QSize(448, 268));
+        QCOMPARE(window->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+        QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(window->windowIcon().isNull());
+        QVERIFY(!window->parentWidget());
+
+        const QImage shot = window->grab().toImage();
+        const QImage picture(QStringLiteral(":/win.gif"));
+        for (const QPoint at : {QPoint(0, 0), QPoint(447, 0), QPoint(0, 267), QPoint(447, 267), QPoint(200, 100)})
+            QCOMPARE(shot.pixelColor(at), picture.pixelColor(at));
+        window->close();
+    }
+
+    void aboutWindowAttributes()
+    {
+        MainWindowHarness game;
+        PressAbout(game);
+        frmAbout* window = OpenWindow<frmAbout>();
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), QStringLiteral("About Tilvar"));
+        QCOMPARE(window->size(), QSize(323, 302));
+        QCOMPARE(window->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+        QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(window->windowIcon().isNull());
+        QVERIFY(!window->parentWidget());
+
+        const QImage shot = window->grab().toImage();
+        const QImage picture(QStringLiteral(":/about.gif"));
+        for (const QPoint at : {QPoint(0, 0), QPoint(319, 0), QPoint(0, 299), QPoint(319, 299), QPoint(160, 150)})
+            QCOMPARE(shot.pixelColor(at), picture.pixelColor(at));
+        const QColor strip = window->palette().color(QPalette::Window);
+        for (const QPoint at : {QPoint(320, 0), QPoint(322, 150), QPoint(322, 301), QPoint(0, 300), QPoint(160, 301)})
+            QCOMPARE(shot.pixelColor(at), strip);
+        window->close();
+    }
+
+    void neitherSideWindowKeepsTheProgramAlive()
+    {
+        MainWindowHarness game;
+        Win(game);
+        PressAbout(game);
+        for (QWidget* window : {static_cast<QWidget*>(OpenWindow<Form2>()), static_cast<QWidget*>(OpenWindow<frmAbout>())}) {
+            QVERIFY(window);
+            QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
+            QVERIFY(!window->testAttribute(Qt::WA_QuitOnClose));
+            window->close();
+        }
+    }
+
+    void pressingAboutAgainKeepsTheOneWindow()
+    {
+        MainWindowHarness game;
+        PressAbout(game);
+        QPointer<frmAbout> first = OpenWindow<frmAbout>();
+        const QPoint placed = first->pos();
+        first->move(placed + QPoint(10, 10));
+        PressAbout(game);
+        PressAbout(game);
+        QCOMPARE(MainWindowHarness::openWindows<frmAbout>(), 1);
+        QCOMPARE(OpenWindow<frmAbout>(), first.data());
+        QCOMPARE(first->pos(), placed + QPoint(10, 10));
+        first->close();
+    }
+
+    void aClickAnywhereClosesAndTheNextOpeningBuildsAfresh_data()
+    {
+        QTest::addColumn<bool>("about");
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("win window, top left") << false << QPoint(0, 0);
+        QTest::newRow("win window, bottom right") << false << QPoint(447, 267);
+        QTest::newRow("About window, middle") << true << QPoint(160, 150);
+        QTest::newRow("About window, right strip") << true << QPoint(322, 10);
+        QTest::newRow("About window, bottom strip") << true << QPoint(10, 301);
+    }
+
+    void aClickAnywhereClosesAndTheNextOpeningBuildsAfresh()
+    {
+        QFETCH(bool, about);
+        QFETCH(QPoint, at);
+        MainWindowHarness game;
+        const auto open = [&]() -> QWidget* {
+            if (about) {
+                PressAbout(game);
+                return OpenWindow<frmAbout>();
+            }
+            Win(game);
+            return OpenWindow<Form2>();
+        };
+        QPointer<QWidget> first = open();
+        QVERIFY(first);
+        first->move(first->pos() + QPoint(25, 0));
+        QTest::mouseClick(first, Qt::LeftButton, {}, at);
+        QTRY_VERIFY(first.isNull());
+        QWidget* second = open();
+        QVERIFY(second);
+        const QRect screen = second->screen()->availableGeometry();
+        QVERIFY2((second->frameGeometry().center() - screen.center()).manhattanLength() <= 4, "placed afresh");
+        second->close();
+    }
+
+    void onlyACarriageReturnClosesTheAboutWindow_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << "\r" << true;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << "\r" << true;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << "\x1b" << false;
+        QTest::newRow("Space") << int(Qt::Key_Space) << " " << false;
+        QTest::newRow("letter A") << int(Qt::Key_A) << "a" << false;
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << "\t" << false;
+        QTest::newRow("Left arrow") << int(Qt::Key_Left) << "" << false;
+        QTest::newRow("F1") << int(Qt::Key_F1) << "" << false;
+        QTest::newRow("Shift") << int(Qt::Key_Shift) << "" << false;
+    }
+
+    void onlyACarriageReturnClosesTheAboutWindow()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(bool, closes);
+        MainWindowHarness game;
+        PressAbout(game);
+        QPointer<frmAbout> window = OpenWindow<frmAbout>();
+        QTest::sendKeyEvent(QTest::Click, window.data(), Qt::Key(key), text, Qt::NoModifier);
+        if (closes) {
+            QTRY_VERIFY(window.isNull());
+        } else {
+            QTest::qWait(50);
+            QVERIFY(window && window->isVisible());
+            window->close();
+        }
+    }
+
+    void theWinWindowIgnoresKeys()
+    {
+        MainWindowHarness game;
+        Win(game);
+        QPointer<Form2> window = OpenWindow<Form2>();
+        QTest::keyClick(window.data(), Qt::Key_Return);
+        QTest::keyClick(window.data(), Qt::Key_Escape);
+        QTest::keyClick(window.data(), Qt::Key_Space);
+        QTest::qWait(50);
+        QVERIFY(window && window->isVisible());
+        window->close();
+    }
+
+    void closingTheWinWindowStartsNoGame()
+    {
+        MainWindowHarness game;
+        Win(game);
+        OpenWindow<Form2>()->close();
+        game.hover(1);
+        game.click(1);
+        QCOMPARE(game.boardText(), QStringLiteral("1 2 3 / 4 5 6 / 7 8 9"));
+        QVERIFY(!game.timer()->isActive());
+    }
+
+    void theGameGoesOnBesideTheAboutWindow()
+    {
+        MainWindowHarness game;
+        game.startGame("6 5 1 / 4 7 8 / 3 2 9");
+        PressAbout(game);
+        QVERIFY(OpenWindow<frmAbout>());
+        QVERIFY(game.timer()->isActive());
+        game.tick();
+        game.hover(9);
+        game.click(9);
+        QCOMPARE(game.label("timelbl")->text(), QStringLiteral("00:00:01"));
+        QCOMPARE(game.boardText(), QStringLiteral("6 5 1 / 4 2 7 / 3 9 8"));
+        OpenWindow<frmAbout>()->close();
+    }
+
+    void screenReadersHearTheCellsCountClockAndButtons()
+    {
+        MainWindowHarness game;
+        QCOMPARE(AccessibleName(game.cell(1)), QStringLiteral("Row 1, column 1: 0"));
+        game.startGame("6 5 1 / 4 7 8 / 3 2 9");
+        game.tick();
+        QCOMPARE(AccessibleName(game.cell(2)), QStringLiteral("Row 1, column 2: 5"));
+        QCOMPARE(AccessibleName(game.cell(6)), QStringLiteral("Row 2, column 3: 8"));
+        QCOMPARE(AccessibleName(game.cell(7)), QStringLiteral("Row 3, column 1: 3"));
+        QCOMPARE(AccessibleName(game.label("correctlbl")), QStringLiteral("Correct position: 2"));
+        QCOMPARE(AccessibleName(game.label("timelbl")), QStringLiteral("Time: 00:00:01"));
+        QCOMPARE(AccessibleName(game.control(QStringLiteral("Command1"))), QStringLiteral("Start Game"));
+        QCOMPARE(AccessibleName(game.control(QStringLiteral("Command2"))), QStringLiteral("About"));
+        QCOMPARE(AccessibleName(game.control(QStringLiteral("Command3"))), QStringLiteral("Exit Game"));
+    }
+};
+
+QTEST_MAIN(SideWindowsTest)
+#include "side_windows_test.moc"
