@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# The program as shipped, in a real X server: it opens, deals a game on Alt+S and ends on Alt+E.
+# Usage: real_deal.sh TILVAR
+source "$(dirname "$0")/x_session.sh"
+program=$1
+start_x
+
+"$program" &
+game=$!
+pids+=($game)
+main=$(wait_window "Tilvar 1.0") || fail "the main window did not appear"
+shoot "$main" opened
+press "$main" alt+s
+shoot "$main" dealt
+[ "$(changed_pixels opened dealt 233x233+152+112)" -gt 500 ] || fail "Alt+S dealt no numbers"
+sleep 1.2
+shoot "$main" ticked
+[ "$(changed_pixels dealt ticked 60x16+64+104)" -gt 0 ] || fail "the clock did not move"
+echo "ok: Alt+S deals and the clock runs"
+press "$main" alt+e
+expect_clean_exit "$game"
+echo "ok: Alt+E ends the program with status 0"
