@@ -25,24 +25,24 @@ const QColor kMarkerYellow(255, 255, 0);
 
 // The faces the layout names, with the metric-compatible Liberation faces behind them; sized in
 // pixels so the fixed geometry holds whatever the screen's dots per inch.
-QFont SansFont(int pixelSize, bool bold)
+QFont LayoutFont(const QString& face, const QString& fallback, QFont::StyleHint kind, int pixelSize, bool bold)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
-    font.setStyleHint(QFont::SansSerif);
+    font.setFamilies({face, fallback});
+    font.setStyleHint(kind);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
 }
 
+QFont SansFont(int pixelSize, bool bold)
+{
+    return LayoutFont(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QFont::SansSerif, pixelSize, bold);
+}
+
 QFont SerifFont(int pixelSize)
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
-    font.setStyleHint(QFont::Serif);
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    return font;
+    return LayoutFont(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"), QFont::Serif, pixelSize, true);
 }
 
 void SetTextColour(QWidget* widget, const QColor& colour)

@@ -3,13 +3,7 @@
 # moves and clicks, its About window opened and closed, and left through Exit Game.
 # Usage: play_to_a_win.sh SCRIPTED_TILVAR
 source "$(dirname "$0")/x_session.sh"
-program=$1
-start_x
-
-"$program" &
-game=$!
-pids+=($game)
-main=$(wait_window "Tilvar 1.0") || fail "the main window did not appear"
+start_game "$1"
 
 read -r x y width height < <(geometry "$main")
 [ "$width $height" = "421 400" ] || fail "client area is ${width}x$height, not 421x400"

@@ -2,13 +2,7 @@
 # The program as shipped, in a real X server: it opens, deals a game on Alt+S and ends on Alt+E.
 # Usage: real_deal.sh TILVAR
 source "$(dirname "$0")/x_session.sh"
-program=$1
-start_x
-
-"$program" &
-game=$!
-pids+=($game)
-main=$(wait_window "Tilvar 1.0") || fail "the main window did not appear"
+start_game "$1"
 shoot "$main" opened
 press "$main" alt+s
 shoot "$main" dealt

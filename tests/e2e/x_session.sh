@@ -42,6 +42,15 @@ start_x() {
     fail "openbox did not start"
 }
 
+# Starts the program $1 on a fresh X server; sets $game to its process and $main to its window.
+start_game() {
+    start_x
+    "$1" &
+    game=$!
+    pids+=("$game")
+    main=$(wait_window "Tilvar 1.0") || fail "the main window did not appear"
+}
+
 # Prints the visible windows whose title is exactly $1, waiting up to $2 seconds for one.
 wait_window() {
     local title=$1 seconds=${2:-10} found

@@ -42,46 +42,46 @@ class SideWindowsTest : public QObject {
 private slots:
     void cleanup() { QTRY_VERIFY(!OpenWindow<Form2>() && !OpenWindow<frmAbout>()); }
 
-    void winWindowAttributes()
+    void attributesAndUnscaledPicture_data()
     {
-        MainWindowHarness game;
-        Win(game);
-        Form2* window = OpenWindow<Form2>();
-        QVERIFY(window);
-        QCOMPARE(window->windowTitle(), QStringLiteral("You Win !!"));
-        QCOMPARE(window->size(), QSize(448, 268));
-        QCOMPARE(window->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
-        QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
-        QVERIFY(window->windowIcon().isNull());
-        QVERIFY(!window->parentWidget());
-
-        const QImage shot = window->grab().toImage();
-        const QImage picture(QStringLiteral(":/win.gif"));
-        for (const QPoint at : {QPoint(0, 0), QPoint(447, 0), QPoint(0, 267), QPoint(447, 267), QPoint(200, 100)})
-            QCOMPARE(shot.pixelColor(at), picture.pixelColor(at));
-        window->close();
+        QTest::addColumn<bool>("about");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QSize>("pictureShown");
+        QTest::newRow("win window") << false << "You Win !!" << QSize(448, 268) << ":/win.gif" << QSize(448, 268);
+        QTest::newRow("About window") << true << "About Tilvar" << QSize(323, 302) << ":/about.gif" << QSize(320, 300);
     }
 
-    void aboutWindowAttributes()
+    void attributesAndUnscaledPicture()
     {
+        QFETCH(bool, about);
+        QFETCH(QString, title);
+        QFETCH(QSize, size);
+        QFETCH(QString, picture);
+        QFETCH(QSize, pictureShown);
         MainWindowHarness game;
-        PressAbout(game);
-        frmAbout* window = OpenWindow<frmAbout>();
+        about ? PressAbout(game) : Win(game);
+        QWidget* window = about ? static_cast<QWidget*>(OpenWindow<frmAbout>()) : OpenWindow<Form2>();
         QVERIFY(window);
-        QCOMPARE(window->windowTitle(), QStringLiteral("About Tilvar"));
-        QCOMPARE(window->size(), QSize(323, 302));
-        QCOMPARE(window->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+        QCOMPARE(window->windowTitle(), title);
+        QCOMPARE(window->size(), size);
+        QCOMPARE(window->windowFlags() & Qt::WindowType_Mask, Qt::Tool);  // no task-bar entry
         QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(window->windowIcon().isNull());
         QVERIFY(!window->parentWidget());
 
         const QImage shot = window->grab().toImage();
-        const QImage picture(QStringLiteral(":/about.gif"));
-        for (const QPoint at : {QPoint(0, 0), QPoint(319, 0), QPoint(0, 299), QPoint(319, 299), QPoint(160, 150)})
-            QCOMPARE(shot.pixelColor(at), picture.pixelColor(at));
-        const QColor strip = window->palette().color(QPalette::Window);
-        for (const QPoint at : {QPoint(320, 0), QPoint(322, 150), QPoint(322, 301), QPoint(0, 300), QPoint(160, 301)})
-            QCOMPARE(shot.pixelColor(at), strip);
+        const QImage drawn(picture);
+        const QRect shown(QPoint(0, 0), pictureShown);
+        for (const QPoint at : {shown.topLeft(), shown.topRight(), shown.bottomLeft(), shown.bottomRight(), shown.center()})
+            QCOMPARE(shot.pixelColor(at), drawn.pixelColor(at));
+        // Beyond the picture, the window's own background.
+        const QColor background = window->palette().color(QPalette::Window);
+        for (int x = shown.width(); x < size.width(); ++x)
+            QCOMPARE(shot.pixelColor(x, size.height() / 2), background);
+        for (int y = shown.height(); y < size.height(); ++y)
+            QCOMPARE(shot.pixelColor(size.width() / 2, y), background);
         window->close();
     }
 
