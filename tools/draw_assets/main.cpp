@@ -4,6 +4,7 @@
 // the size for high-density screens.
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -37,6 +38,12 @@ bool WriteIcon(const QList<QImage>& images, const QString& path)
     return status == 0;
 }
 
+bool WriteFile(const QByteArray& bytes, const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 bool WritePicture(const QDir& out, const QString& name, const std::function<QImage(int)>& draw, bool gifTransparency)
 {
     const QString message = WriteGif(draw(1), out.filePath(name + ".gif"), gifTransparency);
@@ -65,7 +72,10 @@ int main(int argc, char* argv[])
         WritePicture(out, QStringLiteral("about"), pictures::AboutPicture, true) &&
         WriteIcon({pictures::Bulb(32), pictures::Bulb(16)}, out.filePath(QStringLiteral("tilvar.ico"))) &&
         pictures::Bulb(64).save(out.filePath(QStringLiteral("tilvar@2x.png"))) &&
+        pictures::Bulb(16).save(out.filePath(QStringLiteral("tilvar-16.png"))) &&
+        pictures::Bulb(32).save(out.filePath(QStringLiteral("tilvar-32.png"))) &&
         pictures::Bulb(48).save(out.filePath(QStringLiteral("tilvar-48.png"))) &&
+        WriteFile(pictures::BulbSvg(), out.filePath(QStringLiteral("tilvar.svg"))) &&
         WriteIcon({pictures::StartTile(32), pictures::StartTile(16)}, out.filePath(QStringLiteral("start.ico"))) &&
         pictures::StartTile(64).save(out.filePath(QStringLiteral("start@2x.png"))) &&
         WriteIcon({pictures::QuestionDisc(32, white, red), pictures::QuestionDisc(32, white, black),

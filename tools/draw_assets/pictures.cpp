@@ -214,3 +214,32 @@ QImage QuestionDisc(int size, QColor disc, QColor mark)
 }
 
 }  // namespace pictures
+
+namespace pictures {
+
+// The shapes of Bulb(), written out by hand in its 32 x 32 grid.
+QByteArray BulbSvg()
+{
+    return R"(<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">
+  <g stroke="#000" stroke-width="2" stroke-linecap="round">
+    <line x1="16" y1="1" x2="16" y2="3"/>
+    <line x1="4" y1="5" x2="6" y2="7"/>
+    <line x1="28" y1="5" x2="26" y2="7"/>
+    <line x1="1" y1="14" x2="3" y2="14"/>
+    <line x1="31" y1="14" x2="29" y2="14"/>
+  </g>
+  <circle cx="16" cy="13" r="8" fill="#ff0" stroke="#000" stroke-width="2"/>
+  <path d="M 13.25 8.2 A 5.5 5.5 0 0 0 10.6 13" fill="none" stroke="#fff" stroke-width="2" stroke-linecap="round"/>
+  <polyline points="13,21 14,15 16,17 18,15 19,21" fill="none" stroke="#808080" stroke-width="1.5"/>
+  <g stroke="#000" stroke-width="1.5" fill="#c0c0c0">
+    <rect x="12" y="21" width="8" height="7"/>
+    <line x1="12" y1="23.5" x2="20" y2="23.5"/>
+    <line x1="12" y1="26" x2="20" y2="26"/>
+    <rect x="14" y="28" width="4" height="2"/>
+  </g>
+</svg>
+)";
+}
+
+}  // namespace pictures

@@ -12,6 +12,7 @@ QImage AboutPicture(int scale); // About window, 320 x 300
 
 // Icons, `size` pixels square on a transparent ground.
 QImage Bulb(int size);
+QByteArray BulbSvg();  // the same bulb as a scalable picture
 QImage StartTile(int size);
 QImage QuestionDisc(int size, QColor disc, QColor mark);
 
