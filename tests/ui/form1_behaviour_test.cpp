@@ -135,6 +135,23 @@ private slots:
         QCOMPARE(game.label("timelbl")->text(), QStringLiteral("00:00:01"));
     }
 
+    void aHundredHoursWidenTheClockLabelToTheRight()
+    {
+        MainWindowHarness game;
+        QVERIFY(game.exposed());
+        game.startGame(kScrambled);
+        QLabel* clock = game.label("timelbl");
+        for (int second = 1; second < 100 * 3600; ++second)
+            game.tick();
+        QCOMPARE(clock->text(), QStringLiteral("99:59:59"));
+        const QRect twoDigitHours = clock->geometry();
+        game.tick();
+        QCOMPARE(clock->text(), QStringLiteral("100:00:00"));
+        QCOMPARE(clock->pos(), twoDigitHours.topLeft());
+        QVERIFY(clock->width() > twoDigitHours.width());
+        QVERIFY(clock->contentsRect().width() >= clock->fontMetrics().horizontalAdvance(clock->text()));
+    }
+
     void accessKeysPressTheirButtonFromAnyFocus_data()
     {
         QTest::addColumn<QString>("focus");
