@@ -145,7 +145,7 @@ void Form1::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().button());
-    painter.drawPixmap(0, 0, background_.forRatio(devicePixelRatioF()));
+    background_.paint(painter, devicePixelRatioF());
     const QColor outline = palette().color(QPalette::WindowText);
     for (const RectangleShape* shape : shapes())
         shape->paint(painter, outline);

@@ -1,5 +1,6 @@
 // How the main window looks when it opens. Every place and size is in pixels at 96 dpi.
 
+#include <QFontDatabase>
 #include <QFrame>
 #include <QImageReader>
 #include <QLabel>
@@ -23,13 +24,14 @@ constexpr int kFrameSide = 3 * kCellBox + 2 * (kCellPitch - kCellBox) + 2 * kMar
 
 const QColor kMarkerYellow(255, 255, 0);
 
-// The faces the layout names, with the metric-compatible Liberation faces behind them; sized in
-// pixels so the fixed geometry holds whatever the screen's dots per inch.
-QFont LayoutFont(const QString& face, const QString& fallback, QFont::StyleHint kind, int pixelSize, bool bold)
+// The faces the layout names where the system has them, else the metric-compatible Liberation
+// faces. A face is looked for among the installed families only: asking for a missing one by
+// name makes fontconfig resolve aliases, which costs more than the rest of start-up together.
+// Sized in pixels so the fixed geometry holds whatever the screen's dots per inch.
+QFont LayoutFont(const QString& face, const QString& fallback, int pixelSize, bool bold)
 {
-    QFont font;
-    font.setFamilies({face, fallback});
-    font.setStyleHint(kind);
+    static const QStringList installed = QFontDatabase::families();
+    QFont font(installed.contains(face) ? face : fallback);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
@@ -37,12 +39,12 @@ QFont LayoutFont(const QString& face, const QString& fallback, QFont::StyleHint 
 
 QFont SansFont(int pixelSize, bool bold)
 {
-    return LayoutFont(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QFont::SansSerif, pixelSize, bold);
+    return LayoutFont(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), pixelSize, bold);
 }
 
 QFont SerifFont(int pixelSize)
 {
-    return LayoutFont(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"), QFont::Serif, pixelSize, true);
+    return LayoutFont(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"), pixelSize, true);
 }
 
 void SetTextColour(QWidget* widget, const QColor& colour)

@@ -1,11 +1,18 @@
 #include "picture.h"
 
-const QPixmap& Picture::forRatio(qreal devicePixelRatio)
+#include <QPainter>
+
+void Picture::paint(QPainter& painter, qreal devicePixelRatio)
+{
+    painter.drawImage(0, 0, forRatio(devicePixelRatio));
+}
+
+const QImage& Picture::forRatio(qreal devicePixelRatio)
 {
     const int wanted = devicePixelRatio >= 2 ? 2 : 1;
-    if (pixmap_.isNull() || pixmap_.devicePixelRatio() != wanted) {
-        pixmap_ = QPixmap(wanted == 2 ? QStringLiteral(":/%1@2x.png").arg(name_) : QStringLiteral(":/%1.gif").arg(name_));
-        pixmap_.setDevicePixelRatio(wanted);
+    if (image_.isNull() || image_.devicePixelRatio() != wanted) {
+        image_ = QImage(wanted == 2 ? QStringLiteral(":/%1@2x.png").arg(name_) : QStringLiteral(":/%1.gif").arg(name_));
+        image_.setDevicePixelRatio(wanted);
     }
-    return pixmap_;
+    return image_;
 }

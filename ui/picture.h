@@ -1,18 +1,23 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QString>
 
-// One of the game's pictures, as drawn for the screen it is on: the 96-dpi GIF, or the
-// twice-size PNG where the device pixel ratio is 2 or more. Either way it covers the same
-// logical area.
+class QPainter;
+
+// One of the game's pictures, drawn unscaled from the top-left corner of whatever it paints on:
+// the 96-dpi GIF, or the twice-size PNG where the device pixel ratio is 2 or more. Either way it
+// covers the same logical area. Read on first paint, so start-up does not wait for it before the
+// window exists.
 class Picture {
 public:
     explicit Picture(QString name) : name_(std::move(name)) {}
 
-    const QPixmap& forRatio(qreal devicePixelRatio);
+    void paint(QPainter& painter, qreal devicePixelRatio);
 
 private:
+    const QImage& forRatio(qreal devicePixelRatio);
+
     QString name_;
-    QPixmap pixmap_;
+    QImage image_;
 };

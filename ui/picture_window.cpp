@@ -20,7 +20,7 @@ PictureWindow::PictureWindow(const QString& title, const QString& picture, QSize
 void PictureWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, picture_.forRatio(devicePixelRatioF()));
+    picture_.paint(painter, devicePixelRatioF());
 }
 
 void PictureWindow::mousePressEvent(QMouseEvent* event)
