@@ -92,8 +92,10 @@ int main(int argc, char* argv[])
 
     for (int i = 0; i < kCycles; ++i) {
         QTest::mouseClick(start, Qt::LeftButton);
+        // Qt merges the two moves and drops one to where the pointer already was, so each
+        // cycle aims at a slightly different spot.
         QTest::mouseMove(&form, QPoint(1, 1));
-        QTest::mouseMove(cell9, QPoint(30, 30));
+        QTest::mouseMove(cell9, QPoint(30 + i % 2, 30));
         // The X server reports the pointer's arrival a little later: wait for block 4's marker.
         if (!QTest::qWaitFor([&] { return form.shapes()[4]->visible; })) {
             std::fprintf(stderr, "the pointer over cell 9 did not mark block 4\n");
