@@ -30,15 +30,26 @@ deal=(2 6 3 1 4 9 7 5 8)
 for cell in $(seq 9); do number_of[$(cell_hash first-deal "$cell")]=${deal[$((cell - 1))]}; done
 [ ${#number_of[@]} -eq 9 ] || fail "the nine numbers of the deal do not look different"
 
+# Clicks side window $1 (title $2) away. It may stand behind the main window, so it is raised
+# first; the window manager does not always honour the first request, so it is asked again.
+close_by_click() {
+    local attempt
+    for attempt in 1 2 3; do
+        xdotool windowraise "$1" 2>/dev/null || true
+        xdotool windowactivate --sync "$1" 2>/dev/null || true
+        xdotool mousemove --window "$1" 5 5 click 1 2>/dev/null || true
+        wait_gone "$2" && return 0
+    done
+    fail "'$2' did not close on a click"
+}
+
 check_screen() {
     kill -0 "$game" 2>/dev/null || fail "the program died"
     local title id
     for title in "You Win !!" "About Tilvar"; do
         [ "$(count_windows "$title")" -le 1 ] || fail "more than one '$title' window"
         for id in $(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null || true); do
-            # It may stand behind the main window: bring it up before clicking it.
-            xdotool windowactivate --sync "$id" mousemove --window "$id" 5 5 click 1
-            wait_gone "$title" || fail "'$title' did not close on a click"
+            close_by_click "$id" "$title"
         done
     done
     quiet_shot check
@@ -70,10 +81,15 @@ random_action() {
     elif [ $roll -lt 66 ]; then
         echo "mousemove --window $main $x $y click --repeat 2 --delay 40 1"
     elif [ $roll -lt 72 ]; then
-        # Anywhere on the screen, where the side windows stand; the main window's Exit excluded.
+        # Anywhere on the screen, where the side windows stand, but never on the main window's
+        # title bar (its close button) or its Exit button: those clicks go below the window.
         x=$((RANDOM % 1024)) y=$((RANDOM % 768))
-        [ $((x - main_x)) -ge 28 ] && [ $((x - main_x)) -le 125 ] && [ $((y - main_y)) -ge 300 ] &&
-            [ $((y - main_y)) -le 341 ] && x=$((x + 200))
+        local dx=$((x - main_x)) dy=$((y - main_y))
+        if [ $dx -ge -12 ] && [ $dx -le 433 ] && [ $dy -ge -40 ] && [ $dy -lt 0 ]; then
+            y=$((main_y + 420))
+        elif [ $dx -ge 28 ] && [ $dx -le 125 ] && [ $dy -ge 300 ] && [ $dy -le 341 ]; then
+            y=$((main_y + 420))
+        fi
         echo "mousemove $x $y click 1"
     else
         local keys=(alt+s alt+a Return KP_Enter Escape a Left F1 shift)
