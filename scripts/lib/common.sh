@@ -29,11 +29,13 @@ ensure_packages() {
         apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Configures the build folder once and builds the given targets (all when none are named).
+# Configures the build folder with the tests and benchmarks or without them ($1: ON or OFF), so
+# that the game alone builds without the test libraries, and builds the targets named after it
+# (all when none are).
 build() {
-    if [ ! -f "$build_dir/CMakeCache.txt" ]; then
-        cmake -S "$repo_root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    fi
+    local with_tests=$1
+    shift
+    cmake -S "$repo_root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING="$with_tests" >/dev/null
     local targets=()
     [ $# -gt 0 ] && targets=(--target "$@")
     cmake --build "$build_dir" --parallel "$(nproc)" "${targets[@]}"
