@@ -16,16 +16,12 @@ void CellLabel::mouseMoveEvent(QMouseEvent* event)
 // A double-click arrives as a second press, so it counts as a second click.
 void CellLabel::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        leftPressed_ = true;
+    click_.press(*event);
     event->accept();
 }
 
 void CellLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
-    const bool wasPressed = std::exchange(leftPressed_, false);
-    if (wasPressed && rect().contains(event->position().toPoint()))
+    if (click_.releaseClicks(*event, *this))
         emit clicked();
 }

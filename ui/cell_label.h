@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include "click_tracker.h"
+
 // A cell's label: reports pointer movement over it (no button needed) and clicks, a click
 // being a left press and release both on the label.
 class CellLabel : public QLabel {
@@ -20,5 +22,5 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    bool leftPressed_ = false;
+    ClickTracker click_;
 };

@@ -23,14 +23,10 @@ void PictureWindow::paintEvent(QPaintEvent*)
     picture_.paint(painter, devicePixelRatioF());
 }
 
-void PictureWindow::mousePressEvent(QMouseEvent* event)
-{
-    leftPressed_ = event->button() == Qt::LeftButton;
-}
+void PictureWindow::mousePressEvent(QMouseEvent* event) { click_.press(*event); }
 
 void PictureWindow::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && std::exchange(leftPressed_, false) &&
-        rect().contains(event->position().toPoint()))
+    if (click_.releaseClicks(*event, *this))
         close();
 }

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "click_tracker.h"
 #include "picture.h"
 
 // A frameless window with no task-bar entry that shows one picture unscaled from its top-left
@@ -19,5 +20,5 @@ protected:
 
 private:
     Picture picture_;
-    bool leftPressed_ = false;
+    ClickTracker click_;
 };
