@@ -1,8 +1,6 @@
 #include "form1.h"
 
 #include <QApplication>
-#include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
@@ -70,7 +68,7 @@ void Form1::wireEvents()
 // Qt leaves a new window at the top-left of the screen unless told otherwise.
 void Form1::centreOnScreen()
 {
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
     move(screen.center() - rect().center());
 }
 

@@ -66,11 +66,8 @@ private:
     std::array<CellLabel*, 9> angka_{};
     RectangleShape shape1_;
     std::array<RectangleShape, 4> blok_;
-    QLabel* label1_ = nullptr;
     QLabel* timelbl_ = nullptr;
-    QLabel* label2_ = nullptr;
     QLabel* correctlbl_ = nullptr;
-    QLabel* label3_ = nullptr;
     QToolButton* command1_ = nullptr;
     QToolButton* command2_ = nullptr;
     QToolButton* command3_ = nullptr;

@@ -26,7 +26,7 @@ const QColor kMarkerYellow(255, 255, 0);
 
 // The faces the layout names where the system has them, else the metric-compatible Liberation
 // faces. A face is looked for among the installed families only: asking for a missing one by
-// name makes fontconfig resolve aliases, which costs more than the rest of start-up together.
+// name sends fontconfig through its alias rules, about a tenth of the program's start-up.
 // Sized in pixels so the fixed geometry holds whatever the screen's dots per inch.
 QFont LayoutFont(const QString& face, const QString& fallback, int pixelSize, bool bold)
 {
@@ -171,10 +171,10 @@ void Form1::buildBoard()
 void Form1::buildSidePanel()
 {
     const QColor buttonText = palette().color(QPalette::ButtonText);
-    label1_ = SidePanelLabel(this, "Label10", QStringLiteral("Time :"), {24, 104}, 11, buttonText);
+    SidePanelLabel(this, "Label10", QStringLiteral("Time :"), {24, 104}, 11, buttonText);
     timelbl_ = SidePanelLabel(this, "timelbl", QStringLiteral("00:00:00"), {64, 104}, 13, QColor(255, 0, 0));
-    label2_ = SidePanelLabel(this, "Label21", QStringLiteral("Correct position"), {32, 120}, 11, buttonText);
-    label3_ = SidePanelLabel(this, "Label3", QStringLiteral("Dorvane 2002"), {312, 360}, 13, Qt::white);
+    SidePanelLabel(this, "Label21", QStringLiteral("Correct position"), {32, 120}, 11, buttonText);
+    SidePanelLabel(this, "Label3", QStringLiteral("Dorvane 2002"), {312, 360}, 13, Qt::white);
 
     correctlbl_ = new QLabel(QStringLiteral("00"), this);
     correctlbl_->setObjectName(QStringLiteral("correctlbl"));

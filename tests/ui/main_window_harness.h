@@ -81,6 +81,17 @@ public:
         return shown;
     }
 
+    // The open window of that kind, or null.
+    template <typename Window>
+    static Window* visibleWindow()
+    {
+        Window* found = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible())
+                found = window;
+        return found;
+    }
+
     template <typename Window>
     static int openWindows()
     {

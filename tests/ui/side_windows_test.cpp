@@ -11,14 +11,7 @@ namespace {
 constexpr std::string_view kOneTurnFromSolved = "1 2 3 / 4 6 9 / 7 5 8";
 
 template <typename Window>
-Window* OpenWindow()
-{
-    Window* found = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible())
-            found = window;
-    return found;
-}
+Window* OpenWindow() { return MainWindowHarness::visibleWindow<Window>(); }
 
 void Win(MainWindowHarness& game)
 {
