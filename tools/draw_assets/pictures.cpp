@@ -22,12 +22,12 @@ const QColor kPanelRed(253, 2, 2);
 const QColor kCream(254, 254, 250);
 const QColor kGolden(253, 204, 27);
 
-// A canvas `scale` times the logical size, with the painter working in logical pixels.
+// An opaque canvas `scale` times the logical size, with the painter working in logical pixels.
 struct Canvas {
-    Canvas(int width, int height, int scale, QImage::Format format = QImage::Format_RGB32)
-        : image(width * scale, height * scale, format), painter(&image)
+    Canvas(int width, int height, int scale)
+        : image(width * scale, height * scale, QImage::Format_RGB32), painter(&image)
     {
-        image.fill(Qt::transparent);
+        image.fill(Qt::black);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(scale, scale);
     }
