@@ -1,6 +1,7 @@
 // What the main window shows, read back from its pixels: the stacking of the shapes beneath the
 // cells, the background picture, and the cell boxes' sunken edges.
 
+#include "asset_files.h"
 #include "main_window_harness.h"
 
 namespace {
@@ -84,7 +85,7 @@ private slots:
         QFETCH(QPoint, at);
         MainWindowHarness game;
         QVERIFY(game.exposed());
-        const QImage picture(QStringLiteral(":/background.gif"));
+        const QImage picture = AssetImage(QStringLiteral("background.gif"));
         QCOMPARE(Shot(game).pixelColor(at), picture.pixelColor(at));
     }
 

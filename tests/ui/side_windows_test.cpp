@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QPointer>
 
+#include "asset_files.h"
 #include "main_window_harness.h"
 
 namespace {
@@ -42,8 +43,8 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QSize>("pictureShown");
-        QTest::newRow("win window") << false << "You Win !!" << QSize(448, 268) << ":/win.gif" << QSize(448, 268);
-        QTest::newRow("About window") << true << "About Tilvar" << QSize(323, 302) << ":/about.gif" << QSize(320, 300);
+        QTest::newRow("win window") << false << "You Win !!" << QSize(448, 268) << "win.gif" << QSize(448, 268);
+        QTest::newRow("About window") << true << "About Tilvar" << QSize(323, 302) << "about.gif" << QSize(320, 300);
     }
 
     void attributesAndUnscaledPicture()
@@ -65,10 +66,8 @@ private slots:
         QVERIFY(!window->parentWidget());
 
         const QImage shot = window->grab().toImage();
-        const QImage drawn(picture);
         const QRect shown(QPoint(0, 0), pictureShown);
-        for (const QPoint at : {shown.topLeft(), shown.topRight(), shown.bottomLeft(), shown.bottomRight(), shown.center()})
-            QCOMPARE(shot.pixelColor(at), drawn.pixelColor(at));
+        QCOMPARE(FirstDifference(AssetImage(picture).copy(QRect({}, size)), shot, shown), QString());
         // Beyond the picture, the window's own background.
         const QColor background = window->palette().color(QPalette::Window);
         for (int x = shown.width(); x < size.width(); ++x)

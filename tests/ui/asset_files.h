@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 The Tilvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QString>
+
+// The pictures as the files in assets/ hold them, read in the test with Qt's image plugins: the
+// reference for what the windows must show, whatever form the program carries them in.
+inline QString AssetFile(const QString& name) { return QStringLiteral(TILVAR_ASSETS_DIR "/") + name; }
+
+inline QImage AssetImage(const QString& name) { return QImage(AssetFile(name)); }
+
+// An icon of the first image of each size in an .ico file, plus the twice-size PNG if named.
+inline QIcon AssetIcon(const QString& ico, const QString& twiceSize = {})
+{
+    QIcon icon;
+    QList<QSize> sizes;
+    QImageReader reader(AssetFile(ico));
+    for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i) {
+        const QImage image = reader.read();
+        if (!sizes.contains(image.size())) {
+            sizes.append(image.size());
+            icon.addPixmap(QPixmap::fromImage(image));
+        }
+    }
+    if (!twiceSize.isEmpty())
+        icon.addFile(AssetFile(twiceSize));
+    return icon;
+}
+
+// The first pixel at which two images differ, as "x,y: expected #rrggbb, got #rrggbb", or "".
+inline QString FirstDifference(const QImage& expected, const QImage& actual, const QRegion& where)
+{
+    if (expected.size() != actual.size())
+        return QStringLiteral("sizes differ");
+    const QImage e = expected.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage a = actual.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < e.height(); ++y)
+        for (int x = 0; x < e.width(); ++x)
+            if (e.pixel(x, y) != a.pixel(x, y) && where.contains(QPoint(x, y)))
+                return QStringLiteral("%1,%2: expected %3, got %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(QColor::fromRgba(e.pixel(x, y)).name(QColor::HexArgb), QColor::fromRgba(a.pixel(x, y)).name(QColor::HexArgb));
+    return {};
+}
