@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -139,11 +140,11 @@ void Form1::SetClockRunning(bool on)
 
 void Form1::GameWon() { Open(form2_); }
 
-void Form1::paintEvent(QPaintEvent*)
+void Form1::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().button());
-    background_.paint(painter, devicePixelRatioF());
+    background_.paint(painter, devicePixelRatioF(), event->region());
     const QColor outline = palette().color(QPalette::WindowText);
     for (const RectangleShape* shape : shapes())
         shape->paint(painter, outline);

@@ -2,12 +2,12 @@
 
 #include <QFontDatabase>
 #include <QFrame>
-#include <QImageReader>
 #include <QLabel>
 #include <QTimer>
 #include <QToolButton>
 
 #include "cell_label.h"
+#include "embedded_pictures.h"
 #include "form1.h"
 
 namespace {
@@ -67,20 +67,14 @@ QLabel* SidePanelLabel(QWidget* parent, const char* name, const QString& caption
     return label;
 }
 
-// The first image of each size in the .ico, and the twice-size picture for dense screens.
-QIcon ButtonIcon(const QString& ico, const QString& twiceSize)
+// Every image made from the named files of assets/: the first of each size in an .ico, and the
+// larger pictures for dense screens. Each is drawn at its own size, so nothing is scaled.
+QIcon IconOf(const QStringList& files)
 {
     QIcon icon;
-    QList<QSize> sizes;
-    QImageReader reader(ico);
-    for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i) {
-        const QImage image = reader.read();
-        if (!sizes.contains(image.size())) {
-            sizes.append(image.size());
+    for (const QString& file : files)
+        for (const QImage& image : EmbeddedImages(file))
             icon.addPixmap(QPixmap::fromImage(image));
-        }
-    }
-    icon.addFile(twiceSize);
     return icon;
 }
 
@@ -106,10 +100,7 @@ void Form1::buildLayout()
     setWindowTitle(QStringLiteral("Tilvar 1.0"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    QIcon icon(QStringLiteral(":/tilvar.ico"));
-    icon.addFile(QStringLiteral(":/tilvar-48.png"));
-    icon.addFile(QStringLiteral(":/tilvar@2x.png"));
-    setWindowIcon(icon);
+    setWindowIcon(IconOf({QStringLiteral("tilvar.ico"), QStringLiteral("tilvar-48.png"), QStringLiteral("tilvar@2x.png")}));
     setFixedSize(421, 400);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(SansFont(11, false));
@@ -193,12 +184,12 @@ void Form1::buildButtons()
 {
     command1_ = CommandButton(this, "Command1", QStringLiteral("&Start Game"), QStringLiteral("Let's get it on !!"),
         QRect(32, 176, 89, 57));
-    command1_->setIcon(ButtonIcon(QStringLiteral(":/start.ico"), QStringLiteral(":/start@2x.png")));
+    command1_->setIcon(IconOf({QStringLiteral("start.ico"), QStringLiteral("start@2x.png")}));
     command1_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
 
     command2_ = CommandButton(this, "Command2", QStringLiteral("&About..."), QStringLiteral("Who make me ??"),
         QRect(32, 240, 89, 57));
-    command2_->setIcon(ButtonIcon(QStringLiteral(":/question.ico"), QStringLiteral(":/question@2x.png")));
+    command2_->setIcon(IconOf({QStringLiteral("question.ico"), QStringLiteral("question@2x.png")}));
     command2_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
 
     command3_ = CommandButton(this, "Command3", QStringLiteral("&Exit Game"),
