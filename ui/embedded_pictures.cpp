@@ -10,8 +10,9 @@ QList<QImage> EmbeddedImages(const QString& file)
         if (file != QLatin1String(embedded.file))
             continue;
         const auto* bits = reinterpret_cast<const uchar*>(embedded.pixels);
-        QImage image(bits, embedded.width, embedded.height, qsizetype(embedded.width) * 4,
-            embedded.premultipliedAlpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+        QImage image(bits, embedded.width, embedded.height, embedded.bytesPerLine, embedded.format);
+        if (embedded.colours)
+            image.setColorTable(QList<QRgb>(embedded.colours, embedded.colours + embedded.colourCount));
         image.setDevicePixelRatio(embedded.devicePixelRatio);
         images.append(image);
     }

@@ -5,6 +5,16 @@
 
 #include "embedded_pictures.h"
 
+#include <algorithm>
+
+namespace {
+
+// Qt hands a blend of 96 lines or more to its painting threads; a palette picture is blended,
+// not copied, so it is drawn in strips below that.
+constexpr int kStripHeight = 64;
+
+}  // namespace
+
 void Picture::paint(QPainter& painter, qreal devicePixelRatio)
 {
     painter.drawImage(0, 0, forRatio(devicePixelRatio));
@@ -16,8 +26,11 @@ void Picture::paint(QPainter& painter, qreal devicePixelRatio, const QRegion& ar
     const qreal ratio = image.devicePixelRatio();
     painter.save();
     for (const QRect& rect : area & QRect(QPoint(0, 0), image.deviceIndependentSize().toSize())) {
-        painter.setClipRect(rect);
-        painter.drawImage(QRectF(rect), image, QRectF(rect.topLeft() * ratio, rect.size() * ratio));
+        for (int top = rect.top(); top <= rect.bottom(); top += kStripHeight) {
+            const QRect strip(rect.left(), top, rect.width(), std::min(kStripHeight, rect.bottom() + 1 - top));
+            painter.setClipRect(strip);
+            painter.drawImage(QRectF(strip), image, QRectF(strip.topLeft() * ratio, strip.size() * ratio));
+        }
     }
     painter.restore();
 }

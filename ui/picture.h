@@ -15,10 +15,10 @@ public:
     explicit Picture(QString name) : name_(std::move(name)) {}
 
     void paint(QPainter& painter, qreal devicePixelRatio);
-    // Only what lies in the area, one plain copy per rectangle of it, each clipped to its
-    // rectangle. Drawn whole through a clip of many rectangles (a window's paint region less its
-    // opaque children), Qt's raster engine blends the picture span by span and starts a pool of
-    // painting threads for it.
+    // Only what lies in the area, one rectangle of it at a time, each clipped to itself and cut
+    // into strips. Drawn whole through a clip of many rectangles (a window's paint region less
+    // its opaque children), the picture is blended in blocks large enough for Qt's raster
+    // engine to start its pool of painting threads for them.
     void paint(QPainter& painter, qreal devicePixelRatio, const QRegion& area);
 
 private:

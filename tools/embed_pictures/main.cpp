@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Tilvar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Turns picture files into C++ source: every image as 32-bit pixels in the form the screen
-// draws them in (RGB32, or premultiplied ARGB32 where the image has an alpha channel), so the
-// game reads its pictures with no image plugin and no decoding, and draws them by plain copies.
+// Turns picture files into C++ source, so the game reads its pictures with no image plugin and
+// no decoding. An opaque image of at most 256 colours (the GIF background) becomes 8-bit
+// indices into its exact colours, a quarter of the memory; every other image becomes 32-bit
+// pixels in the form the screen draws them in (RGB32, or premultiplied ARGB32 where it has an
+// alpha channel).
 // An .ico gives the first image of each size, in file order; any other file its one image. An
 // image keeps the device pixel ratio Qt reads it with (2 for a name ending in "@2x").
 // Usage: embed_pictures OUTPUT.cpp FILE...
@@ -11,12 +13,48 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QTextStream>
 
 #include <cstdio>
 
 namespace {
+
+// The same pixels as indices into a table of exactly its colours, or a null image when an
+// opaque image has more than 256 of them.
+QImage Indexed(const QImage& opaque)
+{
+    QImage indexed(opaque.size(), QImage::Format_Indexed8);
+    QHash<QRgb, int> index;
+    QList<QRgb> colours;
+    for (int y = 0; y < opaque.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(opaque.constScanLine(y));
+        uchar* out = indexed.scanLine(y);
+        for (int x = 0; x < opaque.width(); ++x) {
+            auto found = index.constFind(line[x]);
+            if (found == index.constEnd()) {
+                if (colours.size() == 256)
+                    return {};
+                found = index.insert(line[x], int(colours.size()));
+                colours.append(line[x]);
+            }
+            out[x] = uchar(*found);
+        }
+    }
+    indexed.setColorTable(colours);
+    return indexed;
+}
+
+// The form the program carries the image in.
+QImage Carried(const QImage& image)
+{
+    if (image.hasAlphaChannel())
+        return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage opaque = image.convertToFormat(QImage::Format_RGB32);
+    const QImage indexed = Indexed(opaque);
+    return indexed.isNull() ? opaque : indexed;
+}
 
 QList<QImage> ImagesOf(const QString& path)
 {
@@ -32,21 +70,39 @@ QList<QImage> ImagesOf(const QString& path)
         const bool seen = std::any_of(images.begin(), images.end(),
             [&](const QImage& other) { return other.size() == image.size(); });
         if (!seen)
-            images.append(image.convertToFormat(
-                image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32));
+            images.append(Carried(image));
     }
     return images;
 }
 
-void WritePixels(QTextStream& out, const QString& symbol, const QImage& image)
+void WriteWords(QTextStream& out, const QString& symbol, const quint32* words, qsizetype count)
 {
     out << "const std::uint32_t " << symbol << "[] = {";
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const quint32*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            out << ((x % 8) ? " " : "\n    ") << "0x" << QString::number(line[x], 16) << "u,";
-    }
+    for (qsizetype i = 0; i < count; ++i)
+        out << ((i % 8) ? " " : "\n    ") << "0x" << QString::number(words[i], 16) << "u,";
     out << "\n};\n\n";
+}
+
+// Whole scanlines as Qt lays them out (each padded to 32 bits), read as native 32-bit words.
+void WritePixels(QTextStream& out, const QString& symbol, const QImage& image)
+{
+    WriteWords(out, symbol, reinterpret_cast<const quint32*>(image.constBits()), image.sizeInBytes() / 4);
+}
+
+// The image's line of the table, naming its pixel and colour arrays.
+QString TableRow(const QString& file, const QImage& image, const QString& pixels, const QString& colours)
+{
+    const char* format = image.format() == QImage::Format_Indexed8 ? "QImage::Format_Indexed8"
+        : image.hasAlphaChannel()                                  ? "QImage::Format_ARGB32_Premultiplied"
+                                                                   : "QImage::Format_RGB32";
+    return QStringLiteral("    {\"%1\", %2, %3, %4, %5, %6, %7, %8, %9},\n")
+        .arg(file)
+        .arg(image.width())
+        .arg(image.height())
+        .arg(image.bytesPerLine())
+        .arg(image.devicePixelRatio())
+        .arg(QLatin1String(format), pixels, colours.isEmpty() ? QStringLiteral("nullptr") : colours)
+        .arg(image.colorCount());
 }
 
 }  // namespace
@@ -65,14 +121,13 @@ int main(int argc, char* argv[])
     int count = 0;
     for (const QString& path : arguments.mid(1)) {
         for (const QImage& image : ImagesOf(path)) {
-            const QString symbol = QStringLiteral("kPixels%1").arg(count++);
-            WritePixels(pixelsOut, symbol, image);
-            table += QStringLiteral("    {\"%1\", %2, %3, %4, %5, %6},\n")
-                         .arg(QFileInfo(path).fileName())
-                         .arg(image.width())
-                         .arg(image.height())
-                         .arg(image.devicePixelRatio())
-                         .arg(image.hasAlphaChannel() ? "true" : "false", symbol);
+            const QString pixels = QStringLiteral("kPixels%1").arg(count);
+            const QString colours = image.colorCount() ? QStringLiteral("kColours%1").arg(count) : QString();
+            ++count;
+            WritePixels(pixelsOut, pixels, image);
+            if (!colours.isEmpty())
+                WriteWords(pixelsOut, colours, image.colorTable().constData(), image.colorCount());
+            table += TableRow(QFileInfo(path).fileName(), image, pixels, colours);
         }
     }
 
