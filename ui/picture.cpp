@@ -39,7 +39,7 @@ const QImage& Picture::forRatio(qreal devicePixelRatio)
 {
     const int wanted = devicePixelRatio >= 2 ? 2 : 1;
     if (image_.isNull() || image_.devicePixelRatio() != wanted) {
-        image_ = wanted == 2 ? QImage(QStringLiteral(":/%1@2x.png").arg(name_))
+        image_ = wanted == 2 ? QImage::fromData(EmbeddedFileBytes(name_ + QStringLiteral("@2x.png")), "PNG")
                              : EmbeddedImages(name_ + QStringLiteral(".gif")).constFirst();
         image_.setDevicePixelRatio(wanted);
     }

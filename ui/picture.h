@@ -9,7 +9,7 @@ class QRegion;
 // One of the game's pictures, drawn unscaled from the top-left corner of whatever it paints on:
 // the 96-dpi GIF (compiled in as ready-to-draw pixels), or the twice-size PNG where the device
 // pixel ratio is 2 or more. Either way it covers the same logical area. Read on first paint, so
-// start-up does not wait for the PNG before the window exists.
+// start-up does not wait to decode the PNG before the window exists.
 class Picture {
 public:
     explicit Picture(QString name) : name_(std::move(name)) {}

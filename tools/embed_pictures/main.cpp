@@ -7,8 +7,9 @@
 // pixels in the form the screen draws them in (RGB32, or premultiplied ARGB32 where it has an
 // alpha channel).
 // An .ico gives the first image of each size, in file order; any other file its one image. An
-// image keeps the device pixel ratio Qt reads it with (2 for a name ending in "@2x").
-// Usage: embed_pictures OUTPUT.cpp FILE...
+// image keeps the device pixel ratio Qt reads it with (2 for a name ending in "@2x"). Files
+// named after --files are kept as they are, byte for byte, after all the pictures.
+// Usage: embed_pictures OUTPUT.cpp PICTURE... [--files FILE...]  (those needed at start first)
 
 #include <QCoreApplication>
 #include <QFile>
@@ -75,34 +76,73 @@ QList<QImage> ImagesOf(const QString& path)
     return images;
 }
 
-void WriteWords(QTextStream& out, const QString& symbol, const quint32* words, qsizetype count)
-{
-    out << "const std::uint32_t " << symbol << "[] = {";
-    for (qsizetype i = 0; i < count; ++i)
-        out << ((i % 8) ? " " : "\n    ") << "0x" << QString::number(words[i], 16) << "u,";
-    out << "\n};\n\n";
-}
+// All pixels and colours, in the order the files are named, as native 32-bit words in one
+// array: the pictures needed at start, named first, then lie side by side in the program file,
+// and reading them maps as little else of it as possible.
+class Blob {
+public:
+    // Appends the words and returns where they start.
+    qsizetype append(const quint32* words, qsizetype count)
+    {
+        const qsizetype at = words_.size();
+        words_.append(QList<quint32>(words, words + count));
+        return at;
+    }
 
-// Whole scanlines as Qt lays them out (each padded to 32 bits), read as native 32-bit words.
-void WritePixels(QTextStream& out, const QString& symbol, const QImage& image)
-{
-    WriteWords(out, symbol, reinterpret_cast<const quint32*>(image.constBits()), image.sizeInBytes() / 4);
-}
+    qsizetype append(const QByteArray& bytes)
+    {
+        QByteArray padded = bytes;
+        padded.resize((bytes.size() + 3) / 4 * 4, '\0');
+        return append(reinterpret_cast<const quint32*>(padded.constData()), padded.size() / 4);
+    }
 
-// The image's line of the table, naming its pixel and colour arrays.
-QString TableRow(const QString& file, const QImage& image, const QString& pixels, const QString& colours)
+    void write(QTextStream& out) const
+    {
+        out << "const std::uint32_t kWords[] = {";
+        for (qsizetype i = 0; i < words_.size(); ++i)
+            out << ((i % 8) ? " " : "\n    ") << "0x" << QString::number(words_[i], 16) << "u,";
+        out << "\n};\n\n";
+    }
+
+private:
+    QList<quint32> words_;
+};
+
+// The image's line of the table. Its pixels are whole scanlines as Qt lays them out, each
+// padded to 32 bits.
+QString TableRow(const QString& file, const QImage& image, Blob& blob)
 {
+    const qsizetype pixels = blob.append(reinterpret_cast<const quint32*>(image.constBits()), image.sizeInBytes() / 4);
+    const QString colours = image.colorCount()
+        ? QStringLiteral("kWords + %1").arg(blob.append(image.colorTable().constData(), image.colorCount()))
+        : QStringLiteral("nullptr");
     const char* format = image.format() == QImage::Format_Indexed8 ? "QImage::Format_Indexed8"
         : image.hasAlphaChannel()                                  ? "QImage::Format_ARGB32_Premultiplied"
                                                                    : "QImage::Format_RGB32";
-    return QStringLiteral("    {\"%1\", %2, %3, %4, %5, %6, %7, %8, %9},\n")
+    return QStringLiteral("    {\"%1\", %2, %3, %4, %5, %6, kWords + %7, %8, %9},\n")
         .arg(file)
         .arg(image.width())
         .arg(image.height())
         .arg(image.bytesPerLine())
         .arg(image.devicePixelRatio())
-        .arg(QLatin1String(format), pixels, colours.isEmpty() ? QStringLiteral("nullptr") : colours)
+        .arg(QLatin1String(format))
+        .arg(pixels)
+        .arg(colours)
         .arg(image.colorCount());
+}
+
+QString FileRow(const QString& path, Blob& blob)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "embed_pictures: cannot read %s\n", qPrintable(path));
+        std::exit(1);
+    }
+    const QByteArray bytes = file.readAll();
+    return QStringLiteral("    {\"%1\", kWords + %2, %3},\n")
+        .arg(QFileInfo(path).fileName())
+        .arg(blob.append(bytes))
+        .arg(bytes.size());
 }
 
 }  // namespace
@@ -111,25 +151,25 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments().mid(1);
-    if (arguments.size() < 2) {
-        std::fprintf(stderr, "usage: embed_pictures OUTPUT.cpp FILE...\n");
+    const qsizetype filesFlag = arguments.indexOf(QStringLiteral("--files"));
+    const QStringList pictures = arguments.mid(1, filesFlag < 0 ? -1 : filesFlag - 1);
+    const QStringList files = filesFlag < 0 ? QStringList() : arguments.mid(filesFlag + 1);
+    if (pictures.isEmpty()) {
+        std::fprintf(stderr, "usage: embed_pictures OUTPUT.cpp PICTURE... [--files FILE...]\n");
         return 2;
     }
-    QString table;
-    QString pixels;
-    QTextStream pixelsOut(&pixels);
-    int count = 0;
-    for (const QString& path : arguments.mid(1)) {
+    QString images;
+    Blob blob;
+    int imageCount = 0;
+    for (const QString& path : pictures) {
         for (const QImage& image : ImagesOf(path)) {
-            const QString pixels = QStringLiteral("kPixels%1").arg(count);
-            const QString colours = image.colorCount() ? QStringLiteral("kColours%1").arg(count) : QString();
-            ++count;
-            WritePixels(pixelsOut, pixels, image);
-            if (!colours.isEmpty())
-                WriteWords(pixelsOut, colours, image.colorTable().constData(), image.colorCount());
-            table += TableRow(QFileInfo(path).fileName(), image, pixels, colours);
+            images += TableRow(QFileInfo(path).fileName(), image, blob);
+            ++imageCount;
         }
     }
+    QString fileRows;
+    for (const QString& path : files)
+        fileRows += FileRow(path, blob);
 
     QFile file(arguments.first());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -138,10 +178,14 @@ int main(int argc, char* argv[])
     }
     QTextStream out(&file);
     out << "// Made by embed_pictures from the files in assets/; do not edit.\n"
-        << "#include \"embedded_pictures.h\"\n\nnamespace {\n\n"
-        << pixels << "}  // namespace\n\n"
-        << "const std::array<EmbeddedImage, " << count << "> kEmbeddedImages{{\n"
-        << table << "}};\n\n"
-        << "std::span<const EmbeddedImage> EmbeddedImageTable() { return kEmbeddedImages; }\n";
+        << "#include \"embedded_pictures.h\"\n\nnamespace {\n\n";
+    blob.write(out);
+    out << "}  // namespace\n\n"
+        << "const std::array<EmbeddedImage, " << imageCount << "> kEmbeddedImages{{\n"
+        << images << "}};\n\n"
+        << "std::span<const EmbeddedImage> EmbeddedImageTable() { return kEmbeddedImages; }\n\n"
+        << "const std::array<EmbeddedFile, " << files.size() << "> kEmbeddedFiles{{\n"
+        << fileRows << "}};\n\n"
+        << "std::span<const EmbeddedFile> EmbeddedFileTable() { return kEmbeddedFiles; }\n";
     return 0;
 }
