@@ -4,8 +4,24 @@
 
 #include "form1.h"
 
+namespace {
+
+// Under X11, Qt's shared-memory backing store makes each repaint wait for the X server to finish
+// reading the shared segment before drawing into it again: a round trip that costs the clock's
+// every tick three context switches more than the tick itself. The few pixels a tick changes go
+// over the connection without one, and the first frame no slower. Qt offers this only as an
+// environment variable of its X11 platform (others ignore it); a value the user set is kept.
+void SendRepaintsWithoutSharedMemory()
+{
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
+}  // namespace
+
 int RunGame(int& argc, char** argv, tilvar::RandomSource& random)
 {
+    SendRepaintsWithoutSharedMemory();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tilvar"));
     QApplication::setApplicationVersion(QStringLiteral(TILVAR_VERSION));
