@@ -7,5 +7,5 @@ class Form2 : public PictureWindow {
     Q_OBJECT
 
 public:
-    Form2();
+    explicit Form2(const QScreen& screen);
 };

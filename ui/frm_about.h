@@ -8,7 +8,7 @@ class frmAbout : public PictureWindow {
     Q_OBJECT
 
 public:
-    frmAbout();
+    explicit frmAbout(const QScreen& screen);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -3,16 +3,21 @@
 
 set -euo pipefail
 
+# A real X run, whatever platform the caller's environment names.
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
 shots=${SHOTS_DIR:-$(mktemp -d)}
 rm -rf "$shots"
 mkdir -p "$shots"
 export XDG_RUNTIME_DIR=$(mktemp -d)
 chmod 700 "$XDG_RUNTIME_DIR"
 pids=()
+groups=()
 
 cleanup() {
     local pid
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${groups[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
     rm -rf "$XDG_RUNTIME_DIR"
 }
 trap cleanup EXIT
@@ -24,23 +29,42 @@ fail() {
     exit 1
 }
 
-# Starts Xvfb on a free display number and openbox on it.
+# Starts Xvfb on a free display number, XVFB_SCREEN big (1024x768x24 unless set), and the window
+# manager TILVAR_WM on it: openbox (the default), xfwm4, kwin or mutter.
 start_x() {
     local fifo=$XDG_RUNTIME_DIR/displayfd
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    # -noreset: the server keeps its RandR monitors when a short-lived client such as xrandr leaves.
+    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
     pids+=($!)
     local number
     read -r -t 10 number <"$fifo" || fail "Xvfb did not start"
     export DISPLAY=":$number"
-    openbox >/dev/null 2>&1 &
-    pids+=($!)
-    for _ in $(seq 50); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    start_window_manager "${TILVAR_WM:-openbox}"
+}
+
+# Each window manager runs in a session bus of its own (xfwm4 needs one to offer window
+# activation) and in a process group of its own, so that the bus goes with it.
+start_window_manager() {
+    local command
+    case $1 in
+        openbox) command=(openbox) ;;
+        xfwm4) command=(xfwm4) ;;
+        kwin) command=(env KWIN_COMPOSE=N kwin_x11) ;;
+        mutter) command=(mutter --x11 --replace) ;;
+        *) fail "unknown window manager '$1'" ;;
+    esac
+    setsid dbus-run-session -- "${command[@]}" >"$shots/window-manager.log" 2>&1 &
+    groups+=($!)
+    for _ in $(seq 150); do
+        supports _NET_ACTIVE_WINDOW && return 0
         sleep 0.1
     done
-    fail "openbox did not start"
+    fail "$1 did not start"
 }
+
+# Succeeds when the running window manager announces the EWMH atom $1.
+supports() { xprop -root _NET_SUPPORTED 2>/dev/null | grep -qw "$1"; }
 
 # Starts the program $1 on a fresh X server; sets $game to its process and $main to its window.
 start_game() {
