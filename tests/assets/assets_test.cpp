@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tilvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks the committed pictures against what the game's windows rely on: sizes, formats,
 // palettes, opaqueness, icon images and the colours of the places the layout builds on.
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tilvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package from the build folder $1, checks its fields and contents, then plays
 # the program it holds in a real X server with the end-to-end script $2.
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tilvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws every picture the game shows into the folder named on the command line:
 //   draw_assets assets/
 // The GIFs and icons are what a 96-dpi screen shows; each @2x PNG is the same picture at twice
