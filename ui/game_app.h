@@ -5,6 +5,10 @@
 
 #include "random_source.h"
 
+// Gives the application its name, its version and the desktop id that ties its windows to the
+// desktop entry.
+void NameApplication();
+
 // Starts the game with its main window and runs it until the player leaves. Returns the
 // program's exit status.
 int RunGame(int& argc, char** argv, tilvar::RandomSource& random);
