@@ -27,9 +27,10 @@ constexpr int kFrameSide = 3 * kCellBox + 2 * (kCellPitch - kCellBox) + 2 * kMar
 
 const QColor kMarkerYellow(255, 255, 0);
 
-// The faces the layout names where the system has them, else the metric-compatible Liberation
-// faces. A face is looked for among the installed families only: asking for a missing one by
-// name sends fontconfig through its alias rules, about a tenth of the program's start-up.
+// The faces the layout names where the system has them, else Liberation Serif, which matches
+// Times New Roman metric for metric, and Liberation Sans, which only stands in for MS Sans Serif.
+// A face is looked for among the installed families only: asking for a missing one by name sends
+// fontconfig through its alias rules, about a tenth of the program's start-up.
 // Sized in pixels so the fixed geometry holds whatever the screen's dots per inch.
 QFont LayoutFont(const QString& face, const QString& fallback, int pixelSize, bool bold)
 {
