@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tilvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the main window looks when it opens. Every place and size is in pixels at 96 dpi.
 
 #include <QFrame>

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tilvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the end-to-end scripts: a private X server with a window manager, and helpers that
 # act on windows only from outside, as a person would.
 

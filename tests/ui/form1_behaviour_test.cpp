@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tilvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window driven by real pointer, key and timer events against scripted deals.
 
 #include <QSignalSpy>

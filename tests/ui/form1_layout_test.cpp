@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tilvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window as it opens: every control's kind, place, text, font, colours and tab order.
 
 #include <QFrame>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tilvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The win and About windows: their attributes and pictures, one of each at most, how they
 // close, and the main window going on beside them.
 
