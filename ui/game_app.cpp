@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tilvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "game_app.h"
 
 #include <QApplication>
@@ -19,13 +22,18 @@ void SendRepaintsWithoutSharedMemory()
 
 }  // namespace
 
+void NameApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("Tilvar"));
+    QApplication::setApplicationVersion(QStringLiteral(TILVAR_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TILVAR_APP_ID));
+}
+
 int RunGame(int& argc, char** argv, tilvar::RandomSource& random)
 {
     SendRepaintsWithoutSharedMemory();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tilvar"));
-    QApplication::setApplicationVersion(QStringLiteral(TILVAR_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral(TILVAR_APP_ID));
+    NameApplication();
     Form1 form(random);
     form.show();
     return QApplication::exec();
