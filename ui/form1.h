@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "accessibility.h"
 #include "board_view.h"
 #include "picture.h"
 #include "puzzle.h"
@@ -47,9 +48,8 @@ private:
     void buildButtons();
     void wireEvents();
     void centreOnScreen();
-    void describeCell(int cell);
-    void describeCount();
-    void describeTime();
+    void describeForScreenReaders();
+    QString cellName(int cell) const;
 
     void formLoad();
     void angkaMouseMove(int index);
@@ -73,6 +73,7 @@ private:
     QToolButton* command3_ = nullptr;
     QTimer* timer1_ = nullptr;
 
+    AccessibleNames names_;
     QPointer<Form2> form2_;
     QPointer<frmAbout> frmAbout_;
 };

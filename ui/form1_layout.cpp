@@ -58,8 +58,11 @@ void SetTextColour(QWidget* widget, const QColor& colour)
 QLabel* SidePanelLabel(QWidget* parent, const char* name, const QString& caption, QPoint at, int pixelSize,
     const QColor& colour)
 {
-    auto* label = new QLabel(caption, parent);
+    // Named before it takes its caption: setting a text looks up the label's accessible
+    // interface, which Qt then keeps, and the clock's is chosen by its name.
+    auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
+    label->setText(caption);
     label->setFont(SansFont(pixelSize, true));
     SetTextColour(label, colour);
     label->move(at);

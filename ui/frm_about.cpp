@@ -4,7 +4,10 @@
 
 // The window is 3 px wider and 2 px taller than its 320 x 300 picture; the strips show the
 // window's own background colour.
-frmAbout::frmAbout() : PictureWindow(QStringLiteral("About Tilvar"), QStringLiteral("about"), QSize(323, 302)) {}
+frmAbout::frmAbout() : PictureWindow(QStringLiteral("About Tilvar"), QStringLiteral("about"), QSize(323, 302))
+{
+    setAccessibleDescription(QStringLiteral("Tilvar. Version 1.0. Dorvane 2002"));  // the words on the picture
+}
 
 void frmAbout::keyPressEvent(QKeyEvent* event)
 {
