@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tilvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program and times, from the moment before exec, the map of its first 421 x 400
 // top-level window and the first pixel painted in it (a pixel at 210,200 turning from the
 // server's black background). Then reports the program's memory and threads and ends it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tilvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cost of one turn, from the pointer's click on a cell to the repaint being done, counted in
 // instructions under callgrind so the figure repeats; and the widgets that repainted for it.
 // Run: valgrind --tool=callgrind --instr-atstart=no bench_rotation_cost (bench/run does).

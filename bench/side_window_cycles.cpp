@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tilvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opens and closes each side window a thousand times through the game window, as a player's
 // clicks would, and prints the resident memory before and after: a leak shows as growth.
 // Run it on an X server (bench/run does).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tilvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "form1.h"
 
 #include <QApplication>
@@ -12,19 +15,22 @@
 #include "cell_label.h"
 #include "form2.h"
 #include "frm_about.h"
+#include "x11_window_hints.h"
 
 namespace {
 
-// Builds the window on first use; a window that is already open is shown as it is.
+// Builds the window on first use, on the screen that holds the game window. A window that is
+// open already is not rebuilt and stays where it is, but comes to the front with the keyboard
+// focus, since it may stand behind the game window.
 template <typename Window>
-void Open(QPointer<Window>& window)
+void Open(QPointer<Window>& window, const QWidget& game)
 {
-    const bool loading = window.isNull();
-    if (loading)
-        window = new Window;
+    if (window.isNull())
+        window = new Window(*game.screen());
+    else
+        window->raise();
     window->show();
-    if (loading)
-        window->activateWindow();
+    window->activateWindow();
 }
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
@@ -65,11 +71,16 @@ void Form1::wireEvents()
     connect(timer1_, &QTimer::timeout, this, &Form1::timer1Timer);
 }
 
-// Qt leaves a new window at the top-left of the screen unless told otherwise.
+// Qt leaves a new window at the top-left of the screen unless told otherwise. The window is
+// centred by its whole frame, learnt before it is mapped, so that it never has to move once seen.
 void Form1::centreOnScreen()
 {
+    create();  // from here on, move() places the client area
+    const std::optional<QMargins> frame = x11::FrameBeforeMapping(*this);
+    if (!frame)
+        return;
     const QRect screen = QApplication::primaryScreen()->availableGeometry();
-    move(screen.center() - rect().center());
+    move(screen.center() - rect().marginsAdded(*frame).center());
 }
 
 void Form1::formLoad() { game_.SetUp(); }
@@ -80,7 +91,7 @@ void Form1::angkaClick(int) { game_.RotateBlock(); }
 
 void Form1::command1Click() { game_.NewGame(); }
 
-void Form1::command2Click() { Open(frmAbout_); }
+void Form1::command2Click() { Open(frmAbout_, *this); }
 
 void Form1::command3Click() { QApplication::quit(); }
 
@@ -146,7 +157,7 @@ void Form1::SetClockRunning(bool on)
         timer1_->stop();
 }
 
-void Form1::GameWon() { Open(form2_); }
+void Form1::GameWon() { Open(form2_, *this); }
 
 void Form1::paintEvent(QPaintEvent*)
 {

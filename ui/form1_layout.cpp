@@ -1,6 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Tilvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the main window looks when it opens. Every place and size is in pixels at 96 dpi.
 
-#include <QFontDatabase>
 #include <QFrame>
 #include <QImageReader>
 #include <QLabel>
@@ -9,6 +11,7 @@
 
 #include "cell_label.h"
 #include "form1.h"
+#include "layout_fonts.h"
 
 namespace {
 
@@ -24,28 +27,16 @@ constexpr int kFrameSide = 3 * kCellBox + 2 * (kCellPitch - kCellBox) + 2 * kMar
 
 const QColor kMarkerYellow(255, 255, 0);
 
-// The faces the layout names where the system has them, else the metric-compatible Liberation
-// faces. A face is looked for among the installed families only: asking for a missing one by
-// name sends fontconfig through its alias rules, about a tenth of the program's start-up.
-// Sized in pixels so the fixed geometry holds whatever the screen's dots per inch.
-QFont LayoutFont(const QString& face, const QString& fallback, int pixelSize, bool bold)
-{
-    static const QStringList installed = QFontDatabase::families();
-    QFont font(installed.contains(face) ? face : fallback);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
-QFont SansFont(int pixelSize, bool bold)
-{
-    return LayoutFont(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), pixelSize, bold);
-}
-
-QFont SerifFont(int pixelSize)
-{
-    return LayoutFont(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"), pixelSize, true);
-}
+// The last column and row where captions may put ink: inside the outlines that the background
+// picture draws around the side panel and the main panel, a pixel clear of them, and three
+// pixels clear of the caption beside or below.
+constexpr QPoint kSidePanelInk(135, 340);
+constexpr QPoint kMainPanelInk(406, 377);
+constexpr int kCaptionGap = 4;
+constexpr int kClockLeft = 64;
+constexpr int kCountTop = 136;
+// The lowest row of a cell's inner area that a digit may reach, clear of the sunken edge.
+constexpr int kDigitLastRow = kCellInner - 5;
 
 void SetTextColour(QWidget* widget, const QColor& colour)
 {
@@ -54,16 +45,18 @@ void SetTextColour(QWidget* widget, const QColor& colour)
     widget->setPalette(palette);
 }
 
-// A bold label that keeps its top-left corner and takes the size of its caption.
+// A bold label that keeps its top-left corner and takes the size of its caption, whose ink goes
+// no further right or down than `lastInk`.
 QLabel* SidePanelLabel(QWidget* parent, const char* name, const QString& caption, QPoint at, int pixelSize,
-    const QColor& colour)
+    QPoint lastInk, const QColor& colour)
 {
     // Named before it takes its caption: setting a text looks up the label's accessible
     // interface, which Qt then keeps, and the clock's is chosen by its name.
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
+    const QFont font = FittedToWidth(SansFont(pixelSize, true), caption, lastInk.x() + 1 - at.x());
+    label->setFont(FittedAboveRow(font, caption, lastInk.y() - at.y()));
     label->setText(caption);
-    label->setFont(SansFont(pixelSize, true));
     SetTextColour(label, colour);
     label->move(at);
     label->adjustSize();
@@ -152,7 +145,7 @@ void Form1::buildBoard()
         cell->setGeometry(kBoxEdge, kBoxEdge, kCellBox, kCellBox);
         cell->setMask(QRegion(0, 0, kCellInner, kCellInner));
         cell->setText(QStringLiteral("0"));
-        cell->setFont(SerifFont(64));
+        cell->setFont(FittedAboveRow(SerifFont(64), QStringLiteral("0123456789"), kDigitLastRow));
         cell->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         cell->setToolTip(QStringLiteral("Click me to rotate the number"));
         cell->setAutoFillBackground(true);
@@ -174,14 +167,17 @@ void Form1::buildBoard()
 void Form1::buildSidePanel()
 {
     const QColor buttonText = palette().color(QPalette::ButtonText);
-    SidePanelLabel(this, "Label10", QStringLiteral("Time :"), {24, 104}, 11, buttonText);
-    timelbl_ = SidePanelLabel(this, "timelbl", QStringLiteral("00:00:00"), {64, 104}, 13, QColor(255, 0, 0));
-    SidePanelLabel(this, "Label21", QStringLiteral("Correct position"), {32, 120}, 11, buttonText);
-    SidePanelLabel(this, "Label3", QStringLiteral("Dorvane 2002"), {312, 360}, 13, Qt::white);
+    SidePanelLabel(this, "Label10", QStringLiteral("Time :"), {24, 104}, 11,
+        {kClockLeft - kCaptionGap, kSidePanelInk.y()}, buttonText);
+    timelbl_ = SidePanelLabel(this, "timelbl", QStringLiteral("00:00:00"), {kClockLeft, 104}, 13, kSidePanelInk,
+        QColor(255, 0, 0));
+    SidePanelLabel(this, "Label21", QStringLiteral("Correct position"), {32, 120}, 11,
+        {kSidePanelInk.x(), kCountTop - kCaptionGap}, buttonText);
+    SidePanelLabel(this, "Label3", QStringLiteral("Dorvane 2002"), {312, 360}, 13, kMainPanelInk, Qt::white);
 
     correctlbl_ = new QLabel(QStringLiteral("00"), this);
     correctlbl_->setObjectName(QStringLiteral("correctlbl"));
-    correctlbl_->setGeometry(56, 136, 41, 33);
+    correctlbl_->setGeometry(56, kCountTop, 41, 33);
     correctlbl_->setFont(SansFont(18, true));
     correctlbl_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     correctlbl_->setFrameStyle(QFrame::Panel | QFrame::Sunken);

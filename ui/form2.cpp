@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Tilvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "form2.h"
 
 // The picture is 452 x 283; the window shows only its top-left 448 x 268.
-Form2::Form2() : PictureWindow(QStringLiteral("You Win !!"), QStringLiteral("win"), QSize(448, 268))
+Form2::Form2(const QScreen& screen)
+    : PictureWindow(QStringLiteral("You Win !!"), QStringLiteral("win"), QSize(448, 268), screen)
 {
     setAccessibleDescription(QStringLiteral("You Win !! Well done"));  // the words on the picture
 }

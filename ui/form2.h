@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tilvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "picture_window.h"
@@ -7,5 +10,5 @@ class Form2 : public PictureWindow {
     Q_OBJECT
 
 public:
-    Form2();
+    explicit Form2(const QScreen& screen);
 };

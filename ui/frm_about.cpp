@@ -1,10 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Tilvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "frm_about.h"
 
 #include <QKeyEvent>
 
 // The window is 3 px wider and 2 px taller than its 320 x 300 picture; the strips show the
 // window's own background colour.
-frmAbout::frmAbout() : PictureWindow(QStringLiteral("About Tilvar"), QStringLiteral("about"), QSize(323, 302))
+frmAbout::frmAbout(const QScreen& screen)
+    : PictureWindow(QStringLiteral("About Tilvar"), QStringLiteral("about"), QSize(323, 302), screen)
 {
     setAccessibleDescription(QStringLiteral("Tilvar. Version 1.0. Dorvane 2002"));  // the words on the picture
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tilvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "picture_window.h"
@@ -8,7 +11,7 @@ class frmAbout : public PictureWindow {
     Q_OBJECT
 
 public:
-    frmAbout();
+    explicit frmAbout(const QScreen& screen);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,6 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Tilvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "random_source.h"
+
+// Gives the application its name, its version and the desktop id that ties its windows to the
+// desktop entry.
+void NameApplication();
 
 // Starts the game with its main window and runs it until the player leaves. Returns the
 // program's exit status.

@@ -1,20 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The Tilvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "picture_window.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 
-PictureWindow::PictureWindow(const QString& title, const QString& picture, QSize size)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), picture_(picture)
+#include "x11_window_hints.h"
+
+PictureWindow::PictureWindow(const QString& title, const QString& picture, QSize size, const QScreen& screen)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), picture_(picture)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(title);
     setFixedSize(size);
     // Placed once, when built: a later show of the same window leaves it where it is.
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    move(screen.center() - rect().center());
+    move(screen.availableGeometry().center() - rect().center());
+    x11::SkipTaskbarAndPager(*this);
 }
 
 void PictureWindow::paintEvent(QPaintEvent*)

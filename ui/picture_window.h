@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tilvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QWidget>
@@ -5,13 +8,16 @@
 #include "click_tracker.h"
 #include "picture.h"
 
+class QScreen;
+
 // A frameless window with no task-bar entry that shows one picture unscaled from its top-left
-// corner and closes, destroying itself, when clicked anywhere. It never keeps the program alive.
+// corner and closes, destroying itself, when clicked anywhere. It opens centred on the given
+// screen, stacks like any other window and never keeps the program alive.
 class PictureWindow : public QWidget {
     Q_OBJECT
 
 public:
-    PictureWindow(const QString& title, const QString& picture, QSize size);
+    PictureWindow(const QString& title, const QString& picture, QSize size, const QScreen& screen);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

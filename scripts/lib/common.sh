@@ -1,10 +1,13 @@
+# SPDX-FileCopyrightText: 2026 The Tilvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by scripts/run and scripts/test: where things are, installing what is missing, building.
 
 repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build_dir=${TILVAR_BUILD_DIR:-$repo_root/build}
 
-# Debian packages the game needs to build and run.
-run_packages=(cmake g++ qt6-base-dev fonts-liberation)
+# Debian packages the game needs to build and run (libxcb for the window-manager hints on X11).
+run_packages=(cmake g++ qt6-base-dev libxcb1-dev fonts-liberation)
 
 # Installs those of the named Debian packages that are not installed yet, and says which.
 ensure_packages() {

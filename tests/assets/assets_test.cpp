@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tilvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks the committed pictures against what the game's windows rely on: sizes, formats,
 // palettes, opaqueness, icon images and the colours of the places the layout builds on.
 
@@ -6,6 +9,7 @@
 #include <QImageReader>
 #include <QSet>
 #include <QTest>
+#include <QtEndian>
 
 namespace {
 
@@ -33,6 +37,33 @@ bool Near(QColor actual, QColor expected, int tolerance)
 {
     return qAbs(actual.red() - expected.red()) <= tolerance && qAbs(actual.green() - expected.green()) <= tolerance &&
         qAbs(actual.blue() - expected.blue()) <= tolerance;
+}
+
+// What an .ico file says about each of its images: the colour depth in its directory entry and in
+// the bitmap header the entry points to, and the colour count of the directory entry.
+struct IconEntry {
+    int directoryBits;
+    int bitmapBits;
+    int directoryColours;
+};
+
+QList<IconEntry> IconEntries(const QString& name)
+{
+    QFile file(Asset(name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(name));
+    const QByteArray bytes = file.readAll();
+    const auto word = [&bytes](qsizetype at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
+    const auto dword = [&bytes](qsizetype at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
+    QList<IconEntry> entries;
+    for (int i = 0; i < word(4); ++i) {
+        const qsizetype entry = 6 + 16 * i;
+        const qsizetype bitmap = dword(entry + 12);
+        if (bitmap + 16 > bytes.size())
+            qFatal("%s: image %d lies beyond the end of the file", qPrintable(name), i);
+        entries.append({word(entry + 6), word(bitmap + 14), quint8(bytes[entry + 2])});
+    }
+    return entries;
 }
 
 }  // namespace
@@ -100,25 +131,32 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QList<int>>("sizes");
-        QTest::addColumn<QList<int>>("maxColours");
-        QTest::newRow("window icon: bulb") << "tilvar.ico" << QList<int>{32, 16} << QList<int>{16, 16};
-        QTest::newRow("start: tile") << "start.ico" << QList<int>{32, 16} << QList<int>{16, 16};
-        QTest::newRow("about: three discs") << "question.ico" << QList<int>{32, 32, 32} << QList<int>{16, 2, 16};
+        QTest::addColumn<QList<int>>("bitsPerPixel");
+        QTest::newRow("window icon: bulb") << "tilvar.ico" << QList<int>{32, 16} << QList<int>{4, 4};
+        QTest::newRow("start: tile") << "start.ico" << QList<int>{32, 16} << QList<int>{4, 4};
+        QTest::newRow("about: red, black and white question marks")
+            << "question.ico" << QList<int>{32, 32, 32} << QList<int>{4, 1, 4};
     }
 
     void icons()
     {
         QFETCH(QString, name);
         QFETCH(QList<int>, sizes);
-        QFETCH(QList<int>, maxColours);
+        QFETCH(QList<int>, bitsPerPixel);
 
+        const QList<IconEntry> entries = IconEntries(name);
         QImageReader reader(Asset(name));
         QCOMPARE(reader.imageCount(), sizes.size());
+        QCOMPARE(entries.size(), sizes.size());
         for (int i = 0; i < sizes.size(); ++i) {
+            QCOMPARE(entries[i].directoryBits, bitsPerPixel[i]);
+            QCOMPARE(entries[i].bitmapBits, bitsPerPixel[i]);
+            QCOMPARE(entries[i].directoryColours, 1 << bitsPerPixel[i]);
             QVERIFY(reader.jumpToImage(i));
             const QImage image = reader.read();
             QCOMPARE(image.size(), QSize(sizes[i], sizes[i]));
-            QVERIFY2(DistinctOpaqueColours(image) <= maxColours[i], qPrintable(QString::number(DistinctOpaqueColours(image))));
+            QVERIFY2(DistinctOpaqueColours(image) <= 1 << bitsPerPixel[i],
+                qPrintable(QString::number(DistinctOpaqueColours(image))));
             QCOMPARE(qAlpha(image.pixel(0, 0)), 0);  // transparent ground or corner
         }
     }

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tilvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The committed pictures must be exactly what the drawing program makes today.
 set -euo pipefail
 draw_assets=$1

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tilvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,7 +37,7 @@ TEST(ClockSeededRandom, SeedingAgainALittleLaterGivesAnotherSequence)
 }
 
 // Real deals, straight after one another as fast presses would make them.
-TEST(RealDeals, AreArrangementsOfOneToNineThatNeverLeaveExactlyEightInPlace)
+TEST(RealDeals, AreArrangementsOfOneToNineWithTheirCountOfCellsInPlaceShown)
 {
     RecordingView view;
     tilvar::ClockSeededRandom random;
@@ -53,7 +56,6 @@ TEST(RealDeals, AreArrangementsOfOneToNineThatNeverLeaveExactlyEightInPlace)
         }
         std::sort(numbers.begin(), numbers.end());
         ASSERT_EQ(numbers, (std::array<int, 9>{1, 2, 3, 4, 5, 6, 7, 8, 9})) << BoardText(state);
-        ASSERT_NE(inPlace, 8) << BoardText(state);
         ASSERT_EQ(view.count, std::to_string(inPlace));
         deals.insert(BoardText(state));
     }

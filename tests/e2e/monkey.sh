@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tilvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Thousands of random pointer moves, clicks, double-clicks and key presses over the game and its
 # side windows, Exit Game never among them. Every so often the screen is checked: the program
 # lives, at most one win and one About window stand open, at most one block is marked, and the

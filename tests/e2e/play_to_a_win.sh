@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tilvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A whole game in a real X server: the scripted build is started, played to a win by pointer
 # moves and clicks, its About window opened and closed, and left through Exit Game.
 # Usage: play_to_a_win.sh SCRIPTED_TILVAR

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tilvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program as shipped, in a real X server: it opens, deals a game on Alt+S and ends on Alt+E.
 # Usage: real_deal.sh TILVAR
 source "$(dirname "$0")/x_session.sh"

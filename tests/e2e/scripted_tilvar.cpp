@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tilvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game as shipped, except that every Start Game deals the same board: two turns from
 // solved, block 1 and then block 4. End-to-end tests play it to a win from outside.
 

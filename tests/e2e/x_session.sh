@@ -1,18 +1,26 @@
+# SPDX-FileCopyrightText: 2026 The Tilvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the end-to-end scripts: a private X server with a window manager, and helpers that
 # act on windows only from outside, as a person would.
 
 set -euo pipefail
 
+# A real X run, whatever platform the caller's environment names.
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
 shots=${SHOTS_DIR:-$(mktemp -d)}
 rm -rf "$shots"
 mkdir -p "$shots"
 export XDG_RUNTIME_DIR=$(mktemp -d)
 chmod 700 "$XDG_RUNTIME_DIR"
 pids=()
+groups=()
 
 cleanup() {
     local pid
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${groups[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
     rm -rf "$XDG_RUNTIME_DIR"
 }
 trap cleanup EXIT
@@ -24,32 +32,109 @@ fail() {
     exit 1
 }
 
-# Starts Xvfb on a free display number and openbox on it.
+# Starts Xvfb on a free display number, XVFB_SCREEN big (1024x768x24 unless set), and the window
+# manager TILVAR_WM on it: openbox (the default), xfwm4, kwin or mutter.
 start_x() {
     local fifo=$XDG_RUNTIME_DIR/displayfd
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    # -noreset: the server keeps its RandR monitors when a short-lived client such as xrandr leaves.
+    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
     pids+=($!)
     local number
     read -r -t 10 number <"$fifo" || fail "Xvfb did not start"
     export DISPLAY=":$number"
-    openbox >/dev/null 2>&1 &
-    pids+=($!)
-    for _ in $(seq 50); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    start_window_manager "${TILVAR_WM:-openbox}"
+}
+
+# Each window manager runs in a session bus of its own (xfwm4 needs one to offer window
+# activation) and in a process group of its own, so that the bus goes with it.
+start_window_manager() {
+    local command
+    case $1 in
+        openbox) command=(openbox) ;;
+        xfwm4) command=(xfwm4) ;;
+        kwin) command=(env KWIN_COMPOSE=N kwin_x11) ;;
+        mutter) command=(mutter --x11 --replace) ;;
+        *) fail "unknown window manager '$1'" ;;
+    esac
+    # Its settings start from the defaults, in a folder of this run.
+    XDG_CONFIG_HOME=$XDG_RUNTIME_DIR/config XDG_CACHE_HOME=$XDG_RUNTIME_DIR/cache \
+        setsid dbus-run-session -- "${command[@]}" >"$shots/window-manager.log" 2>&1 &
+    groups+=($!)
+    for _ in $(seq 150); do
+        supports _NET_ACTIVE_WINDOW && return 0
         sleep 0.1
     done
-    fail "openbox did not start"
+    fail "$1 did not start"
 }
+
+# Succeeds when the running window manager announces the EWMH atom $1.
+supports() { xprop -root _NET_SUPPORTED 2>/dev/null | grep -qw "$1"; }
 
 # Starts the program $1 on a fresh X server; sets $game to its process and $main to its window.
 start_game() {
     start_x
+    launch_game "$1"
+}
+
+# Starts the program $1 on the X server already running; sets $game and $main.
+launch_game() {
     "$1" &
     game=$!
     pids+=("$game")
     main=$(wait_window "Tilvar 1.0") || fail "the main window did not appear"
 }
+
+# Succeeds as soon as the command given succeeds, trying for up to 5 s.
+eventually() {
+    for _ in $(seq 50); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# The window manager's stacking order, bottom first, as decimal window ids.
+stacking() {
+    xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*' | while read -r id; do echo $((id)); done
+}
+
+# Succeeds when window $1 stands above window $2 in the stacking order.
+above() {
+    local order
+    order=$(stacking)
+    local upper lower
+    upper=$(grep -nx "$1" <<<"$order" | cut -d: -f1)
+    lower=$(grep -nx "$2" <<<"$order" | cut -d: -f1)
+    [ -n "$upper" ] && [ -n "$lower" ] && [ "$upper" -gt "$lower" ]
+}
+
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+
+# The window manager's frame around window $1 as "left right top bottom", once it has one.
+frame_extents() {
+    xprop -id "$1" _NET_FRAME_EXTENTS | grep -o '= .*' | tr -d '=,'
+}
+
+# Centre of window $1 with its frame, as "x y" doubled (to keep the half pixels).
+doubled_frame_centre() {
+    local x y width height left right top bottom
+    read -r x y width height < <(geometry "$1")
+    read -r left right top bottom < <(frame_extents "$1") || true  # none: no frame
+    echo $((2 * (x - left) + width + left + right)) $((2 * (y - top) + height + top + bottom))
+}
+
+# Fails unless window $1, frame included, is centred on the point $2,$3 within 2 px.
+expect_centred_on() {
+    local what=$4 centre_x centre_y
+    read -r centre_x centre_y < <(doubled_frame_centre "$1")
+    local dx=$((centre_x - 2 * $2)) dy=$((centre_y - 2 * $3))
+    [ ${dx#-} -le 4 ] && [ ${dy#-} -le 4 ] ||
+        fail "$what is centred at $((centre_x / 2)),$((centre_y / 2)), not $2,$3"
+}
+
+# Clicks a bare spot of the game window's background, away from every control.
+click_game_background() { xdotool mousemove --window "$main" 10 10 click 1; }
 
 # Prints the visible windows whose title is exactly $1, waiting up to $2 seconds for one.
 wait_window() {

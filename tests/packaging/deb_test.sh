@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build folder $1, checks its fields and contents, then plays
-# the program it holds in a real X server with the end-to-end script $2.
+# SPDX-FileCopyrightText: 2026 The Tilvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Builds the Debian package from the build folder $1, checks its fields and contents against the
+# project version $2, has lintian check it, then plays the program it holds in a real X server
+# with the end-to-end script $3.
 set -euo pipefail
 build_dir=$1
-e2e_script=$2
+version=$2
+e2e_script=$3
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
@@ -15,23 +20,34 @@ echo "built $(basename "$deb")"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = tilvar ] || fail "package name: $(field Package)"
-[ "$(field Version)" = 1.0.0.0 ] || fail "version: $(field Version)"
+[ "$(field Version)" = "$version" ] || fail "version: $(field Version), not $version"
 [ "$(field Section)" = games ] || fail "section: $(field Section)"
-field Depends | grep -q 'libqt6widgets6' || fail "Depends lacks the Qt widgets library: $(field Depends)"
-field Depends | grep -q 'libc6' || fail "Depends was not worked out from the libraries: $(field Depends)"
+for dependency in fonts-liberation libqt6widgets6 libc6; do
+    field Depends | grep -q "\b$dependency\b" || fail "Depends lacks $dependency: $(field Depends)"
+done
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 for path in \
-    ./usr/bin/tilvar \
+    ./usr/games/tilvar \
     ./usr/share/applications/io.github.tilvar.Tilvar.desktop \
     ./usr/share/metainfo/io.github.tilvar.Tilvar.metainfo.xml \
     ./usr/share/icons/hicolor/16x16/apps/io.github.tilvar.Tilvar.png \
     ./usr/share/icons/hicolor/32x32/apps/io.github.tilvar.Tilvar.png \
     ./usr/share/icons/hicolor/48x48/apps/io.github.tilvar.Tilvar.png \
-    ./usr/share/icons/hicolor/scalable/apps/io.github.tilvar.Tilvar.svg; do
+    ./usr/share/icons/hicolor/scalable/apps/io.github.tilvar.Tilvar.svg \
+    ./usr/share/doc/tilvar/copyright \
+    ./usr/share/doc/tilvar/changelog.gz \
+    ./usr/share/man/man6/tilvar.6.gz; do
     grep -qx "$path" <<<"$contents" || fail "the package lacks $path"
 done
+! grep -q '^\./usr/bin/' <<<"$contents" || fail "the package puts a program in /usr/bin: Debian keeps games in /usr/games"
 echo "ok: fields and contents"
 
+# lintian's own exit status also counts tags it classes as errors; any warning fails here too.
+report=$(lintian --tag-display-limit 0 "$deb" 2>&1) || true
+echo "$report"
+! grep -E '^[EW]: ' <<<"$report" >/dev/null || fail "lintian reports errors or warnings"
+echo "ok: lintian reports no error and no warning"
+
 dpkg-deb -x "$deb" "$out/root"
-"$e2e_script" "$out/root/usr/bin/tilvar"
+"$e2e_script" "$out/root/usr/games/tilvar"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tilvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window driven by real pointer, key and timer events against scripted deals.
 
 #include <QSignalSpy>
@@ -78,6 +81,32 @@ private slots:
         game.click(9);  // not in block 2: block 2 turns all the same
         QCOMPARE(game.boardText(), QStringLiteral("6 2 5 / 4 7 1 / 3 9 8"));
         QCOMPARE(game.label("correctlbl")->text(), QStringLiteral("2"));
+    }
+
+    // Pressed on cell 5 and released elsewhere, through the window as the window system delivers
+    // it: the release still goes to the pressed cell, which must tell where it happened.
+    void onlyAReleaseOnThePressedCellTurnsTheBlock_data()
+    {
+        QTest::addColumn<QPoint>("releasedAt");
+        QTest::addColumn<QString>("board");
+        QTest::newRow("released on the same cell") << QPoint(262, 222) << "4 6 1 / 7 5 8 / 3 2 9";
+        QTest::newRow("released on the next cell") << QPoint(342, 222) << QString::fromLatin1(kScrambled.data());
+        QTest::newRow("released in the gap beside it") << QPoint(308, 222) << QString::fromLatin1(kScrambled.data());
+        QTest::newRow("released on the side panel") << QPoint(70, 340) << QString::fromLatin1(kScrambled.data());
+    }
+
+    void onlyAReleaseOnThePressedCellTurnsTheBlock()
+    {
+        QFETCH(QPoint, releasedAt);
+        QFETCH(QString, board);
+        MainWindowHarness game;
+        QVERIFY(game.exposed());
+        game.startGame(kScrambled);
+        QWindow* window = game.form.windowHandle();
+        QTest::mousePress(window, Qt::LeftButton, {}, QPoint(262, 222));
+        QTest::mouseMove(window, releasedAt);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, releasedAt);
+        QCOMPARE(game.boardText(), board);
     }
 
     void aDoubleClickTurnsOncePerClick()

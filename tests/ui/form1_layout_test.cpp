@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tilvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window as it opens: every control's kind, place, text, font, colours and tab order.
 
 #include <QFrame>
@@ -7,6 +10,9 @@
 namespace {
 
 enum class Colour { None, ButtonText, Red, White };
+
+const QString kSans = QStringLiteral("Liberation Sans");
+const QString kSerif = QStringLiteral("Liberation Serif");
 
 QColor Resolve(Colour colour)
 {
@@ -56,21 +62,22 @@ private slots:
         QTest::addColumn<QString>("toolTip");
         QTest::addColumn<int>("pixelSize");
         QTest::addColumn<bool>("bold");
+        QTest::addColumn<QString>("family");  // as drawn, with the Liberation faces installed
         QTest::addColumn<int>("colour");
 
         for (int n = 0; n < 9; ++n) {
             const QRect box(152 + 80 * (n % 3), 112 + 80 * (n / 3), 73, 73);
             QTest::addRow("picture1(%d)", n) << QStringLiteral("picture1%1").arg(n) << "QFrame"
-                                             << "Form1" << box << QString() << QString() << 11 << false
+                                             << "Form1" << box << QString() << QString() << 11 << false << kSans
                                              << int(Colour::None);
             QTest::addRow("angka(%d)", n + 1)
                 << QStringLiteral("angka%1").arg(n + 1) << "CellLabel" << QStringLiteral("picture1%1").arg(n)
-                << QRect(2, 2, 73, 73) << "0" << "Click me to rotate the number" << 64 << true
+                << QRect(2, 2, 73, 73) << "0" << "Click me to rotate the number" << 64 << true << kSerif
                 << int(Colour::ButtonText);
         }
         const auto side = [](const char* name, QPoint at, const char* caption, int pixels, Colour colour) {
             QTest::newRow(name) << name << "QLabel"
-                                << "Form1" << QRect(at, QSize()) << caption << QString() << pixels << true
+                                << "Form1" << QRect(at, QSize()) << caption << QString() << pixels << true << kSans
                                 << int(colour);
         };
         side("Label10", {24, 104}, "Time :", 11, Colour::ButtonText);
@@ -79,16 +86,16 @@ private slots:
         side("Label3", {312, 360}, "Dorvane 2002", 13, Colour::White);
         QTest::newRow("correctlbl") << "correctlbl" << "QLabel"
                                     << "Form1" << QRect(56, 136, 41, 33) << "00" << QString() << 18 << true
-                                    << int(Colour::White);
+                                    << kSans << int(Colour::White);
         QTest::newRow("Command1") << "Command1" << "QToolButton"
                                   << "Form1" << QRect(32, 176, 89, 57) << "&Start Game" << "Let's get it on !!"
-                                  << 11 << false << int(Colour::None);
+                                  << 11 << false << kSans << int(Colour::None);
         QTest::newRow("Command2") << "Command2" << "QToolButton"
                                   << "Form1" << QRect(32, 240, 89, 57) << "&About..." << "Who make me ??" << 11
-                                  << false << int(Colour::None);
+                                  << false << kSans << int(Colour::None);
         QTest::newRow("Command3") << "Command3" << "QToolButton"
                                   << "Form1" << QRect(32, 304, 89, 33) << "&Exit Game"
-                                  << "I'm too stupid to play this..." << 11 << false << int(Colour::None);
+                                  << "I'm too stupid to play this..." << 11 << false << kSans << int(Colour::None);
     }
 
     void controls()
@@ -101,6 +108,7 @@ private slots:
         QFETCH(QString, toolTip);
         QFETCH(int, pixelSize);
         QFETCH(bool, bold);
+        QFETCH(QString, family);
         QFETCH(int, colour);
 
         MainWindowHarness game;
@@ -118,6 +126,7 @@ private slots:
         QCOMPARE(widget->toolTip(), toolTip);
         QCOMPARE(widget->font().pixelSize(), pixelSize);
         QCOMPARE(widget->font().bold(), bold);
+        QCOMPARE(QFontInfo(widget->font()).family(), family);
         if (Colour(colour) != Colour::None)
             QCOMPARE(widget->palette().color(QPalette::WindowText), Resolve(Colour(colour)));
     }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tilvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the main window shows, read back from its pixels: the stacking of the shapes beneath the
 // cells, the background picture, and the cell boxes' sunken edges.
 

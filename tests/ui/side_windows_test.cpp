@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tilvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The win and About windows: their attributes and pictures, one of each at most, how they
 // close, and the main window going on beside them.
 
@@ -30,17 +33,33 @@ class SideWindowsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { QTRY_VERIFY(!OpenWindow<Form2>() && !OpenWindow<frmAbout>()); }
+    // A side window left open would spoil the next test: it is closed here, and the test that
+    // left it fails.
+    void cleanup()
+    {
+        int leftOpen = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<PictureWindow*>(widget) && widget->isVisible()) {
+                ++leftOpen;
+                delete widget;
+            }
+        }
+        QCOMPARE(leftOpen, 0);
+    }
 
+    // The picture fills the window from its top-left corner, unscaled, except for the strips
+    // (right, bottom) where the window is larger than the picture and shows its own background.
     void attributesAndUnscaledPicture_data()
     {
         QTest::addColumn<bool>("about");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("picture");
-        QTest::addColumn<QSize>("pictureShown");
-        QTest::newRow("win window") << false << "You Win !!" << QSize(448, 268) << ":/win.gif" << QSize(448, 268);
-        QTest::newRow("About window") << true << "About Tilvar" << QSize(323, 302) << ":/about.gif" << QSize(320, 300);
+        QTest::addColumn<QSize>("strips");
+        QTest::newRow("win window: the picture to the very edges")
+            << false << "You Win !!" << QSize(448, 268) << ":/win.gif" << QSize(0, 0);
+        QTest::newRow("About window: 3 px strip right, 2 px strip below")
+            << true << "About Tilvar" << QSize(323, 302) << ":/about.gif" << QSize(3, 2);
     }
 
     void attributesAndUnscaledPicture()
@@ -49,24 +68,25 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QSize, size);
         QFETCH(QString, picture);
-        QFETCH(QSize, pictureShown);
+        QFETCH(QSize, strips);
         MainWindowHarness game;
         about ? PressAbout(game) : Win(game);
         QWidget* window = about ? static_cast<QWidget*>(OpenWindow<frmAbout>()) : OpenWindow<Form2>();
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), title);
         QCOMPARE(window->size(), size);
-        QCOMPARE(window->windowFlags() & Qt::WindowType_Mask, Qt::Tool);  // no task-bar entry
+        // An ordinary window, so that the game window can be clicked above it; it is kept off
+        // the task bar through the window manager instead (checked end to end).
+        QCOMPARE(window->windowFlags() & Qt::WindowType_Mask, Qt::Window);
         QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(window->windowIcon().isNull());
         QVERIFY(!window->parentWidget());
 
-        const QImage shot = window->grab().toImage();
-        const QImage drawn(picture);
-        const QRect shown(QPoint(0, 0), pictureShown);
-        for (const QPoint at : {shown.topLeft(), shown.topRight(), shown.bottomLeft(), shown.bottomRight(), shown.center()})
-            QCOMPARE(shot.pixelColor(at), drawn.pixelColor(at));
-        // Beyond the picture, the window's own background.
+        const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = QImage(picture).convertToFormat(QImage::Format_RGB32);
+        const QRect shown(QPoint(0, 0), size - strips);
+        QVERIFY(drawn.width() >= shown.width() && drawn.height() >= shown.height());
+        QCOMPARE(shot.copy(shown), drawn.copy(shown));
         const QColor background = window->palette().color(QPalette::Window);
         for (int x = shown.width(); x < size.width(); ++x)
             QCOMPARE(shot.pixelColor(x, size.height() / 2), background);
@@ -101,6 +121,21 @@ private slots:
         QCOMPARE(OpenWindow<frmAbout>(), first.data());
         QCOMPARE(first->pos(), placed + QPoint(10, 10));
         first->close();
+    }
+
+    void pressingAboutAgainBringsTheOpenWindowForwardWithTheFocus()
+    {
+        MainWindowHarness game;
+        PressAbout(game);
+        QPointer<frmAbout> about = OpenWindow<frmAbout>();
+        QVERIFY(about);
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        game.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&game.form));
+        PressAbout(game);
+        QTRY_COMPARE(QApplication::activeWindow(), about.data());
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);  // to wherever the focus is
+        QTRY_VERIFY(about.isNull());
     }
 
     void aClickAnywhereClosesAndTheNextOpeningBuildsAfresh_data()
@@ -190,7 +225,9 @@ private slots:
     {
         MainWindowHarness game;
         Win(game);
-        OpenWindow<Form2>()->close();
+        Form2* window = OpenWindow<Form2>();
+        QVERIFY(window);
+        window->close();
         game.hover(1);
         game.click(1);
         QCOMPARE(game.boardText(), QStringLiteral("1 2 3 / 4 5 6 / 7 8 9"));

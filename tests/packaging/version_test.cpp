@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2026 The Tilvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Every place that states the version agrees with the version the running program gives itself:
+// the Debian package and its changelog, the AppStream release, the manual page and the Windows
+// version resource, each in its own spelling (1.0.0.0, 1.0, 1,0,0,0 or 1.00).
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+#include <QVersionNumber>
+
+#include "game_app.h"
+
+namespace {
+
+enum class Spelling { Full, Short, Commas, TwoDigitMinor };
+
+QString Spell(const QVersionNumber& version, Spelling spelling)
+{
+    switch (spelling) {
+    case Spelling::Full:
+        return version.toString();
+    case Spelling::Short:
+        return QStringLiteral("%1.%2").arg(version.majorVersion()).arg(version.minorVersion());
+    case Spelling::Commas:
+        return version.toString().replace(QLatin1Char('.'), QLatin1Char(','));
+    case Spelling::TwoDigitMinor:
+        return QStringLiteral("%1.%2").arg(version.majorVersion()).arg(version.minorVersion(), 2, 10, QLatin1Char('0'));
+    }
+    return {};
+}
+
+}  // namespace
+
+class VersionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theProgramHasAFourPartVersion()
+    {
+        NameApplication();
+        QCOMPARE(QVersionNumber::fromString(QCoreApplication::applicationVersion()).segmentCount(), 4);
+    }
+
+    void everyPlaceStatesTheProgramsVersion_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<Spelling>("spelling");
+        const QString source = QStringLiteral(TILVAR_SOURCE_DIR "/");
+        const QString rc = QStringLiteral(TILVAR_RC_FILE);
+        QTest::newRow("Debian package")
+            << QStringLiteral(TILVAR_CPACK_CONFIG) << "CPACK_PACKAGE_VERSION \"([^\"]*)\"" << Spelling::Full;
+        QTest::newRow("Debian changelog, newest entry")
+            << source + "packaging/debian/changelog" << "^tilvar \\(([^)]*)\\)" << Spelling::Full;
+        QTest::newRow("AppStream newest release")
+            << source + "packaging/io.github.tilvar.Tilvar.metainfo.xml" << "<release version=\"([^\"]*)\""
+            << Spelling::Short;
+        QTest::newRow("manual page title line")
+            << source + "packaging/tilvar.6" << "^\\.TH TILVAR 6 \\S+ \"Tilvar ([^\"]*)\"" << Spelling::Short;
+        QTest::newRow("manual page VERSION")
+            << source + "packaging/tilvar.6" << "program version ([0-9.]*[0-9])" << Spelling::Full;
+        QTest::newRow("Windows file version") << rc << "^FILEVERSION\\s+(\\S+)" << Spelling::Commas;
+        QTest::newRow("Windows product version") << rc << "^PRODUCTVERSION\\s+(\\S+)" << Spelling::Commas;
+        QTest::newRow("Windows FileVersion text")
+            << rc << "\"FileVersion\", \"([^\"]*)\"" << Spelling::TwoDigitMinor;
+        QTest::newRow("Windows ProductVersion text")
+            << rc << "\"ProductVersion\", \"([^\"]*)\"" << Spelling::TwoDigitMinor;
+        QTest::newRow("Windows product name") << rc << "\"ProductName\", \"Tilvar ([^\"]*)\"" << Spelling::Short;
+    }
+
+    void everyPlaceStatesTheProgramsVersion()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, pattern);
+        QFETCH(Spelling, spelling);
+
+        NameApplication();
+        const QVersionNumber version = QVersionNumber::fromString(QCoreApplication::applicationVersion());
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+        const QString text = QString::fromUtf8(file.readAll());
+        const QRegularExpressionMatch match =
+            QRegularExpression(pattern, QRegularExpression::MultilineOption).match(text);
+        QVERIFY2(match.hasMatch(), qPrintable(pattern + " not found in " + path));
+        QCOMPARE(match.captured(1), Spell(version, spelling));
+    }
+};
+
+QTEST_GUILESS_MAIN(VersionTest)
+#include "version_test.moc"
