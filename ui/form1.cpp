@@ -121,8 +121,10 @@ QString Form1::cellName(int cell) const
                        .arg((cell - 1) / 3 + 1)
                        .arg((cell - 1) % 3 + 1)
                        .arg(angka_[cell - 1]->text());
+    // The shown marker is drawn around the boxes of its block's cells.
     const QRect box = picture1_[cell - 1]->geometry();
-    if (std::any_of(blok_.begin(), blok_.end(), [&](const RectangleShape& m) { return m.visible && m.geometry.contains(box); }))
+    const auto around = [&](const RectangleShape& marker) { return marker.visible && marker.geometry.contains(box); };
+    if (std::any_of(blok_.begin(), blok_.end(), around))
         name += QStringLiteral(", in the highlighted block");
     return name;
 }

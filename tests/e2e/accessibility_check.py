@@ -78,10 +78,6 @@ def window(app, name):
     return None
 
 
-def states(obj):
-    return obj.getState()
-
-
 def cell_names(frame):
     cells = [o for o in descendants(frame) if o.name.startswith("Row ")]
     return [o.name for o in cells]
@@ -94,7 +90,7 @@ def expected_cells(numbers, block_cells):
 
 def focused_name(frame):
     for obj in descendants(frame):
-        if states(obj).contains(pyatspi.STATE_FOCUSED):
+        if obj.getState().contains(pyatspi.STATE_FOCUSED):
             return obj.name
     return None
 
@@ -109,10 +105,16 @@ def main():
     wait_for("the focus starts on cell 1", lambda: focused_name(frame), "Row 1, column 1: 0")
 
     unnamed = [o.getRoleName() for o in descendants(frame)
-               if states(o).contains(pyatspi.STATE_FOCUSABLE) and not o.name]
+               if o.getState().contains(pyatspi.STATE_FOCUSABLE) and not o.name]
     if unnamed:
         fail(f"focusable objects without a name: {unnamed}")
     print("ok: every focusable object has a name")
+
+    names = [o.name for o in descendants(frame) if o.name]
+    repeated = sorted({name for name in names if names.count(name) > 1})
+    if repeated or any(name.startswith("Cell ") for name in names):
+        fail(f"read twice, or a cell label left in the tree: {repeated or names}")
+    print("ok: nothing is read twice; the cell labels are hidden behind their boxes")
 
     key("alt+s")
     wait_for("the cells after the deal, block 1 marked", lambda: cell_names(frame),
