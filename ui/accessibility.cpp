@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QTimer>
 
-
 namespace {
 
 // A cell box stands for its cell: named after it, read as text, and with no children, so the
