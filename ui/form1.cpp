@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 #include "cell_label.h"
 #include "form2.h"
 #include "frm_about.h"
@@ -38,11 +40,9 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 Form1::Form1(tilvar::RandomSource& random) : game_(*this, random)
 {
+    InstallAccessibility();
     buildLayout();
-    for (int cell = 1; cell <= 9; ++cell)
-        describeCell(cell);
-    describeCount();
-    describeTime();
+    describeForScreenReaders();
     wireEvents();
     formLoad();
     centreOnScreen();
@@ -101,29 +101,39 @@ void Form1::timer1Timer()
 {
     timelbl_->setText(Text(game_.TickClock()));
     timelbl_->adjustSize();
-    describeTime();
 }
 
-// Screen readers hear where a cell is and what it holds, and what the count and clock show.
-void Form1::describeCell(int cell)
+// Screen readers hear each cell on its box: where it is, what it holds, and whether the shown
+// marker stands around it; and what the count and the clock show. The labels inside the boxes
+// keep a fixed name of their own, which stops QLabel announcing each caption they take.
+void Form1::describeForScreenReaders()
 {
-    angka_[cell - 1]->setAccessibleName(QStringLiteral("Row %1, column %2: %3")
-                                            .arg((cell - 1) / 3 + 1)
-                                            .arg((cell - 1) % 3 + 1)
-                                            .arg(angka_[cell - 1]->text()));
+    for (int cell = 1; cell <= 9; ++cell) {
+        angka_[cell - 1]->setAccessibleName(QStringLiteral("Cell %1").arg(cell));
+        names_.add(picture1_[cell - 1], [this, cell] { return cellName(cell); });
+    }
+    names_.add(correctlbl_, [this] { return QStringLiteral("Correct position: %1").arg(correctlbl_->text()); });
+    timelbl_->setAccessibleName(QStringLiteral("Time"));
 }
 
-void Form1::describeCount()
+QString Form1::cellName(int cell) const
 {
-    correctlbl_->setAccessibleName(QStringLiteral("Correct position: %1").arg(correctlbl_->text()));
+    QString name = QStringLiteral("Row %1, column %2: %3")
+                       .arg((cell - 1) / 3 + 1)
+                       .arg((cell - 1) % 3 + 1)
+                       .arg(angka_[cell - 1]->text());
+    // The shown marker is drawn around the boxes of its block's cells.
+    const QRect box = picture1_[cell - 1]->geometry();
+    const auto around = [&](const RectangleShape& marker) { return marker.visible && marker.geometry.contains(box); };
+    if (std::any_of(blok_.begin(), blok_.end(), around))
+        name += QStringLiteral(", in the highlighted block");
+    return name;
 }
-
-void Form1::describeTime() { timelbl_->setAccessibleName(QStringLiteral("Time: %1").arg(timelbl_->text())); }
 
 void Form1::SetCellText(int cell, const std::string& text)
 {
     angka_[cell - 1]->setText(Text(text));
-    describeCell(cell);
+    names_.refreshSoon();
 }
 
 void Form1::SetMarkerVisible(int block, bool visible)
@@ -133,12 +143,13 @@ void Form1::SetMarkerVisible(int block, bool visible)
         return;
     marker.visible = visible;
     update(marker.geometry);
+    names_.refreshSoon();
 }
 
 void Form1::SetCountText(const std::string& text)
 {
     correctlbl_->setText(Text(text));
-    describeCount();
+    names_.refreshSoon();
 }
 
 void Form1::SetClockRunning(bool on)

@@ -8,6 +8,7 @@
 
 #include <array>
 
+#include "accessibility.h"
 #include "board_view.h"
 #include "picture.h"
 #include "puzzle.h"
@@ -50,9 +51,8 @@ private:
     void buildButtons();
     void wireEvents();
     void centreOnScreen();
-    void describeCell(int cell);
-    void describeCount();
-    void describeTime();
+    void describeForScreenReaders();
+    QString cellName(int cell) const;
 
     void formLoad();
     void angkaMouseMove(int index);
@@ -76,6 +76,7 @@ private:
     QToolButton* command3_ = nullptr;
     QTimer* timer1_ = nullptr;
 
+    AccessibleNames names_;
     QPointer<Form2> form2_;
     QPointer<frmAbout> frmAbout_;
 };

@@ -50,10 +50,13 @@ void SetTextColour(QWidget* widget, const QColor& colour)
 QLabel* SidePanelLabel(QWidget* parent, const char* name, const QString& caption, QPoint at, int pixelSize,
     QPoint lastInk, const QColor& colour)
 {
-    auto* label = new QLabel(caption, parent);
+    // Named before it takes its caption: setting a text looks up the label's accessible
+    // interface, which Qt then keeps, and the clock's is chosen by its name.
+    auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     const QFont font = FittedToWidth(SansFont(pixelSize, true), caption, lastInk.x() + 1 - at.x());
     label->setFont(FittedAboveRow(font, caption, lastInk.y() - at.y()));
+    label->setText(caption);
     SetTextColour(label, colour);
     label->move(at);
     label->adjustSize();

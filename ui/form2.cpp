@@ -7,4 +7,5 @@
 Form2::Form2(const QScreen& screen)
     : PictureWindow(QStringLiteral("You Win !!"), QStringLiteral("win"), QSize(448, 268), screen)
 {
+    setAccessibleDescription(QStringLiteral("You Win !! Well done"));  // the words on the picture
 }

@@ -10,6 +10,7 @@
 frmAbout::frmAbout(const QScreen& screen)
     : PictureWindow(QStringLiteral("About Tilvar"), QStringLiteral("about"), QSize(323, 302), screen)
 {
+    setAccessibleDescription(QStringLiteral("Tilvar. Version 1.0. Dorvane 2002"));  // the words on the picture
 }
 
 void frmAbout::keyPressEvent(QKeyEvent* event)

@@ -4,7 +4,6 @@
 // The win and About windows: their attributes and pictures, one of each at most, how they
 // close, and the main window going on beside them.
 
-#include <QAccessible>
 #include <QPointer>
 
 #include "asset_files.h"
@@ -28,8 +27,6 @@ void PressAbout(MainWindowHarness& game)
 {
     QTest::mouseClick(game.control<QToolButton>(QStringLiteral("Command2")), Qt::LeftButton);
 }
-
-QString AccessibleName(QWidget* widget) { return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name); }
 
 }  // namespace
 
@@ -251,22 +248,6 @@ private slots:
         QCOMPARE(game.label("timelbl")->text(), QStringLiteral("00:00:01"));
         QCOMPARE(game.boardText(), QStringLiteral("6 5 1 / 4 2 7 / 3 9 8"));
         OpenWindow<frmAbout>()->close();
-    }
-
-    void screenReadersHearTheCellsCountClockAndButtons()
-    {
-        MainWindowHarness game;
-        QCOMPARE(AccessibleName(game.cell(1)), QStringLiteral("Row 1, column 1: 0"));
-        game.startGame("6 5 1 / 4 7 8 / 3 2 9");
-        game.tick();
-        QCOMPARE(AccessibleName(game.cell(2)), QStringLiteral("Row 1, column 2: 5"));
-        QCOMPARE(AccessibleName(game.cell(6)), QStringLiteral("Row 2, column 3: 8"));
-        QCOMPARE(AccessibleName(game.cell(7)), QStringLiteral("Row 3, column 1: 3"));
-        QCOMPARE(AccessibleName(game.label("correctlbl")), QStringLiteral("Correct position: 2"));
-        QCOMPARE(AccessibleName(game.label("timelbl")), QStringLiteral("Time: 00:00:01"));
-        QCOMPARE(AccessibleName(game.control(QStringLiteral("Command1"))), QStringLiteral("Start Game"));
-        QCOMPARE(AccessibleName(game.control(QStringLiteral("Command2"))), QStringLiteral("About"));
-        QCOMPARE(AccessibleName(game.control(QStringLiteral("Command3"))), QStringLiteral("Exit Game"));
     }
 };
 

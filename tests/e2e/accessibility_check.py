@@ -1,0 +1,158 @@
+# SPDX-FileCopyrightText: 2026 The Tilvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Reads the running scripted game through AT-SPI, as a screen reader would, while driving it
+with xdotool. Every Start Game deals 2 6 3 / 1 4 9 / 7 5 8. Usage: accessibility_check.py WINDOW"""
+
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+WINDOW = sys.argv[1]
+MARKED = ", in the highlighted block"
+
+
+def fail(message):
+    print("FAIL:", message, file=sys.stderr)
+    sys.exit(1)
+
+
+def pump(seconds):
+    """Lets AT-SPI events arrive for a while."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
+def wait_for(what, read, expected, seconds=10):
+    value = None
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        value = read()
+        if value == expected:
+            print("ok:", what)
+            return
+        pump(0.1)
+    fail(f"{what}: expected {expected!r}, found {value!r}")
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+def key(keys):
+    xdotool("windowactivate", "--sync", WINDOW, "key", "--clearmodifiers", keys)
+
+
+def over_cell(cell):
+    n = cell - 1
+    xdotool("mousemove", "--window", WINDOW, str(152 + 80 * (n % 3) + 36), str(112 + 80 * (n // 3) + 36))
+
+
+def application():
+    for _ in range(100):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "Tilvar":
+                return app
+        time.sleep(0.1)
+    fail("the game never appeared on the accessibility bus")
+
+
+def descendants(root):
+    for child in root:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def window(app, name):
+    for child in app:
+        if child is not None and child.name == name:
+            return child
+    return None
+
+
+def cell_names(frame):
+    cells = [o for o in descendants(frame) if o.name.startswith("Row ")]
+    return [o.name for o in cells]
+
+
+def expected_cells(numbers, block_cells):
+    return [f"Row {(i - 1) // 3 + 1}, column {(i - 1) % 3 + 1}: {n}" + (MARKED if i in block_cells else "")
+            for i, n in enumerate(numbers.split(), start=1)]
+
+
+def focused_name(frame):
+    for obj in descendants(frame):
+        if obj.getState().contains(pyatspi.STATE_FOCUSED):
+            return obj.name
+    return None
+
+
+def main():
+    app = application()
+    frame = window(app, "Tilvar 1.0")
+    if frame is None or frame.getRole() != pyatspi.ROLE_FRAME:
+        fail(f"the game window is not a frame named 'Tilvar 1.0': {[(c.name, c.getRoleName()) for c in app]}")
+    print("ok: the game window is a frame named 'Tilvar 1.0'")
+
+    wait_for("the focus starts on cell 1", lambda: focused_name(frame), "Row 1, column 1: 0")
+
+    unnamed = [o.getRoleName() for o in descendants(frame)
+               if o.getState().contains(pyatspi.STATE_FOCUSABLE) and not o.name]
+    if unnamed:
+        fail(f"focusable objects without a name: {unnamed}")
+    print("ok: every focusable object has a name")
+
+    names = [o.name for o in descendants(frame) if o.name]
+    repeated = sorted({name for name in names if names.count(name) > 1})
+    if repeated or any(name.startswith("Cell ") for name in names):
+        fail(f"read twice, or a cell label left in the tree: {repeated or names}")
+    print("ok: nothing is read twice; the cell labels are hidden behind their boxes")
+
+    key("alt+s")
+    wait_for("the cells after the deal, block 1 marked", lambda: cell_names(frame),
+             expected_cells("2 6 3 1 4 9 7 5 8", {1, 2, 4, 5}))
+    over_cell(9)
+    wait_for("the pointer over cell 9 marks block 4", lambda: cell_names(frame),
+             expected_cells("2 6 3 1 4 9 7 5 8", {5, 6, 8, 9}))
+    over_cell(1)
+    wait_for("the pointer over cell 1 marks block 1 again", lambda: cell_names(frame),
+             expected_cells("2 6 3 1 4 9 7 5 8", {1, 2, 4, 5}))
+
+    announced = []
+    listener = lambda event: announced.append(event.source.name)
+    pyatspi.Registry.registerEventListener(listener, "object:property-change:accessible-name")
+    pump(0.5)
+    announced.clear()
+    xdotool("click", "1")
+    pump(1.5)  # long enough for a clock tick, which announces nothing
+    pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-name")
+    # Block 1 turns 2 6 / 1 4 into 1 2 / 4 6: all four cells change, and the count goes from 2 to 5.
+    expected = sorted(expected_cells("1 2 3 4 6 9 7 5 8", {1, 2, 4, 5})[i - 1] for i in (1, 2, 4, 5))
+    expected.append("Correct position: 5")
+    if sorted(announced) != sorted(expected):
+        fail(f"one turn announced {sorted(announced)}, not {sorted(expected)}")
+    print(f"ok: one turn sent {len(announced)} name changes: the four turned cells and the count")
+
+    over_cell(9)
+    xdotool("click", "1")
+    wait_for("the win window reads its picture", lambda: window_text(app, "You Win !!"),
+             ("frame", "You Win !! Well done"))
+    key("alt+a")
+    wait_for("the About window reads its picture", lambda: window_text(app, "About Tilvar"),
+             ("frame", "Tilvar. Version 1.0. Dorvane 2002"))
+
+
+def window_text(app, name):
+    found = window(app, name)
+    return (found.getRoleName(), found.description) if found is not None else None
+
+
+main()
