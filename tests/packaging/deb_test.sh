@@ -25,6 +25,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 for dependency in fonts-liberation libqt6widgets6 libc6; do
     field Depends | grep -q "\b$dependency\b" || fail "Depends lacks $dependency: $(field Depends)"
 done
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends), not qt6-wayland"
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 for path in \
