@@ -5,6 +5,7 @@
 # depends on none of the libraries the program links against, and says so only in passing; such
 # a package installs and then cannot start, so it is not built at all.
 if(CPACK_GENERATOR STREQUAL "DEB")
+    cmake_policy(SET CMP0109 NEW) # a program is what may be executed, not what may be read
     find_program(TILVAR_DPKG_SHLIBDEPS dpkg-shlibdeps)
     if(NOT TILVAR_DPKG_SHLIBDEPS)
         message(FATAL_ERROR "The Debian package needs dpkg-shlibdeps to list the libraries it "

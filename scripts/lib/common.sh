@@ -25,16 +25,22 @@ ensure_packages() {
 These Debian packages are missing: ${missing[*]}
 Installing them needs root, and there is no sudo here. As root, run:
     apt-get update && apt-get install --no-install-recommends ${missing[*]}
-then run $(basename "$0") again.
+then run $0 again.
 MSG
             exit 1
         fi
         as_root=(sudo)
     fi
     echo "Installing missing packages: ${missing[*]}"
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    local log start=$SECONDS status=0
+    log=$(mktemp)
+    { "${as_root[@]}" apt-get update -qq &&
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+            apt-get install -y -q --no-install-recommends "${missing[@]}"; } >"$log" 2>&1 || status=$?
+    # apt's own account, a line for each package it unpacks, is shown only when it failed.
+    [ "$status" -eq 0 ] || { tail -n 40 "$log" >&2; rm -f "$log"; exit "$status"; }
+    echo "Installed them, with $(grep -c '^Setting up' "$log") packages in all, in $((SECONDS - start)) s."
+    rm -f "$log"
 }
 
 # Configures the build folder with the tests and benchmarks or without them ($1: ON or OFF), so
