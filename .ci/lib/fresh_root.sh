@@ -89,11 +89,24 @@ run_in_root() {
     timeout --kill-after=30 "$limit" chroot "$root" "${root_env[@]}" \
         bash -c "cd /root/tilvar && $command" || status=$?
     [ "$status" -ne 124 ] || echo "$command did not finish in $limit s" >&2
+    check_tmp_left_clean "$root" "$command" || [ "$status" -ne 0 ] || status=1
     in_root "$root" dpkg-query -W -f='${Package}\n' | sort | comm -13 "$root.packages-before" - |
         { mapfile -t added; echo "$command installed ${#added[@]} packages: ${added[*]}"; }
     end_processes_in "$root"
     unmount_root "$root"
     return "$status"
+}
+
+# Every test cleans up after itself: the root's /tmp holds nothing the command made, but for the
+# X servers' socket folders and the display locks.
+check_tmp_left_clean() {
+    local root=$1 command=$2 left
+    left=$(find "$root/tmp" -mindepth 1 -maxdepth 1 ! -name '.X*-lock' ! -name '.X11-unix' \
+        ! -name '.ICE-unix' -printf '/tmp/%P\n')
+    [ -z "$left" ] && return 0
+    echo "$command left these in /tmp:" >&2
+    printf '    %s\n' $left >&2
+    return 1
 }
 
 # scripts/run without a display leaves a picture of the dealt game under build/.
