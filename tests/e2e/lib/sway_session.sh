@@ -52,10 +52,12 @@ fail() {
     exit 1
 }
 
-# Starts sway headless on one 1024 x 768 output at scale $1 (1 unless given), its default
-# configuration otherwise, and no Xwayland.
+# Starts sway headless on one output of 1024 x 768 logical pixels at the whole scale $1 (1 unless
+# given), its default configuration otherwise, and no Xwayland.
 start_sway() {
-    printf 'output HEADLESS-1 resolution 1024x768 scale %s\nxwayland disable\n' "${1:-1}" >"$work/sway.conf"
+    local scale=${1:-1}
+    printf 'output HEADLESS-1 resolution %dx%d scale %d\nxwayland disable\n' \
+        $((1024 * scale)) $((768 * scale)) "$scale" >"$work/sway.conf"
     env -u DISPLAY WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
         sway --config "$work/sway.conf" >"$work/sway.log" 2>&1 &
     pids+=($!)
