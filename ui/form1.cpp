@@ -21,15 +21,15 @@
 namespace {
 
 // Builds the window on first use, on the screen that holds the game window. A window that is
-// open already is not rebuilt and stays where it is, but comes to the front with the keyboard
-// focus, since it may stand behind the game window.
+// open already is not rebuilt, but comes to the front with the keyboard focus, since it may
+// stand behind the game window.
 template <typename Window>
 void Open(QPointer<Window>& window, const QWidget& game)
 {
     if (window.isNull())
         window = new Window(*game.screen());
     else
-        window->raise();
+        window->bringForward();
     window->show();
     window->activateWindow();
 }

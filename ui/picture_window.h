@@ -19,6 +19,10 @@ class PictureWindow : public QWidget {
 public:
     PictureWindow(const QString& title, const QString& picture, QSize size, const QScreen& screen);
 
+    // Readies the open window to come to the front when next shown and activated. Under X11 it
+    // keeps its place; under Wayland it may be placed anew by the compositor (see the .cpp).
+    void bringForward();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

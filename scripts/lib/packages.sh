@@ -31,6 +31,8 @@ test_build_packages=(
     libgtest-dev libgmock-dev   # the core's tests
     libgif-dev                  # redrawing the pictures (tools/draw_assets)
     valgrind libx11-dev         # the benchmarks: callgrind's client requests, the Xlib watcher
+    pkgconf libwayland-dev libwayland-bin   # the Wayland tests' virtual pointer: pkg-config,
+                                            # libwayland-client and wayland-scanner
 )
 
 # What the tests run, on top of all the above.
@@ -41,6 +43,7 @@ test_packages=(
     at-spi2-core python3-pyatspi    # the accessibility bus, read as a screen reader does
     fonts-dejavu-core fonts-urw-base35   # the faces that stand in when Liberation is missing
     sway wtype grim                 # a headless Wayland compositor, its keyboard, its screenshots
+                                    # (the pointer is tests/e2e/wayland's own client)
     desktop-file-utils appstream    # the desktop entry's and the metainfo's validators
     dpkg-dev                        # dpkg-shlibdeps for the .deb's Depends, and dpkg-deb
     lintian reuse                   # Debian policy and licence checks

@@ -2,96 +2,110 @@
 # SPDX-FileCopyrightText: 2026 The Tilvar developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The game in a Wayland session with no X server at all: a headless sway, only WAYLAND_DISPLAY
-# set, Qt's own Wayland platform. The compositor places the windows, and no tool here can move
-# a Wayland pointer, so this plays what the keyboard can: Alt+S deals and the clock runs, Alt+A
-# opens About, Enter closes it, Alt+E ends the program with status 0.
-# Usage: wayland_session.sh TILVAR
-set -euo pipefail
+# The game in a Wayland session with no X server at all: a headless sway in its default
+# configuration, only WAYLAND_DISPLAY set, Qt's own Wayland platform, and a real pointer. The
+# scripted build is played to a win and to a second one with the pointer; a side window opened
+# again after a click on the game comes to the front with the focus; Enter closes About and
+# Alt+E ends the program. sway centres every window, frame and all, on the output.
+# Usage: wayland_session.sh SCRIPTED_TILVAR VIRTUAL_POINTER
+source "$(dirname "$0")/lib/sway_session.sh"
+start_sway
+start_pointer "${programs[1]}"
 
-# sway will not run as root. As root, run this script again as nobody, on copies of it and of
-# the program in a folder nobody may read (the build folder may not be).
-if [ "$(id -u)" -eq 0 ]; then
-    stage=$(mktemp -d)
-    chmod 755 "$stage"
-    cp "$0" "$1" "$stage/"
-    status=0
-    setpriv --reuid=nobody --regid=nogroup --clear-groups --reset-env \
-        "$stage/$(basename "$0")" "$stage/$(basename "$1")" || status=$?
-    rm -rf "$stage"
-    exit "$status"
-fi
+env -u DISPLAY -u QT_QPA_PLATFORM "${programs[0]}" >"$work/game.log" 2>&1 &
+game=$!
+pids+=("$game")
+wait_window "Tilvar 1.0" yes || fail "the game window did not appear"
+eventually in_front "Tilvar 1.0" || fail "the game window did not get the focus"
+read -r _ x y width height _ frame_y _ _ _ < <(window "Tilvar 1.0")
+[ "$width $height" = "421 400" ] || fail "client area is ${width}x$height, not 421x400"
+[ $((y - frame_y)) -ge 10 ] || fail "sway drew no title bar above the game window"
+expect_centred_on "Tilvar 1.0" 512 384
+echo "ok: the game opened with WAYLAND_DISPLAY alone, with sway's title bar, centred on the output"
 
-game=$1
-work=$(mktemp -d)
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-pids=()
-trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# Points at, or clicks, $1,$2 of the game window's client area.
+point_in_game() { point $((x + $1)) $((y + $2)); }
+click_in_game() { click_at $((x + $1)) $((y + $2)); }
+cell_centre() { echo $((152 + 80 * (($1 - 1) % 3) + 36)) $((112 + 80 * (($1 - 1) / 3) + 36)); }
+click_cell() { click_in_game $(cell_centre "$1"); }
+board=233x233+$((x + 152))+$((y + 112))
+start_game() { click_in_game 76 204; }
+press_about() { click_in_game 76 268; }
+click_game_background() { click_in_game 10 10; }  # beside every side window's centred place
 
-printf 'output HEADLESS-1 resolution 1024x768\nxwayland disable\n' >"$work/sway.conf"
-env -u DISPLAY WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
-    sway --config "$work/sway.conf" >"$work/sway.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    socket=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -name 'sway-ipc.*' | head -n 1)
-    [ -n "$socket" ] && [ -S "$XDG_RUNTIME_DIR/wayland-1" ] && break
-    sleep 0.1
-done
-[ -n "$socket" ] || fail "sway did not start: $(tail -n 3 "$work/sway.log")"
-export SWAYSOCK=$socket WAYLAND_DISPLAY=wayland-1
-
-# The titles of the windows sway shows, one a line, the focused one marked with a leading "*".
-titles() {
-    swaymsg -t get_tree -r | python3 -c '
-import json, sys
-def walk(node):
-    if node.get("pid"):
-        print(("*" if node["focused"] else "") + node["name"])
-    for child in node["nodes"] + node["floating_nodes"]:
-        walk(child)
-walk(json.load(sys.stdin))'
+# Succeeds when the window titled $1 is frameless and shows its picture on screen as in shot $2.
+shows_picture() {
+    local x y width height frame_x frame_y frame_width frame_height
+    read -r _ x y width height frame_x frame_y frame_width frame_height _ < <(window "$1")
+    [ "$x $y $width $height" = "$frame_x $frame_y $frame_width $frame_height" ] || return 1
+    shoot check
+    [ "$(changed_pixels "$2" check "${width}x$height+$x+$y")" -eq 0 ]
 }
 
-# Succeeds once a window titled $1 is shown ($2 = yes) or gone ($2 = no), within 5 s.
-wait_title() {
-    for _ in $(seq 50); do
-        if titles | grep -qx "\*\?$1"; then [ "$2" = yes ] && return 0; else [ "$2" = no ] && return 0; fi
-        sleep 0.1
-    done
-    return 1
+# Checks that side window $1 opened centred, in front, with the focus; keeps a shot as $2.png.
+expect_opened() {
+    wait_window "$1" yes || fail "no '$1' window"
+    eventually in_front "$1" || fail "'$1' did not open in front with the focus"
+    expect_centred_on "$1" 512 384
+    sleep 0.3
+    shoot "$2"
 }
 
-env -u DISPLAY -u QT_QPA_PLATFORM "$game" >"$work/game.log" 2>&1 &
-game_pid=$!
-pids+=("$game_pid")
-wait_title "Tilvar 1.0" yes || fail "the game window did not appear"
-# Keys go to the focused window: wait until sway has given the game the focus.
-wait_title "\*Tilvar 1.0" yes || fail "the game window did not get the focus"
-grim "$work/before.png"
-echo "ok: the game opened with WAYLAND_DISPLAY alone"
+# Opens side window $1 again with the command $2 after a click on the game; it must come to the
+# front with the focus and show its picture as in shot $3 again, one window only.
+open_again() {
+    click_game_background
+    eventually in_front "Tilvar 1.0" || fail "a click on the game window did not put it in front of '$1'"
+    $2
+    eventually in_front "$1" || fail "'$1' opened again stays behind the game or without the focus"
+    eventually shows_picture "$1" "$3" || fail "'$1' opened again does not show its picture"
+    [ "$(windows | grep -c " $1\$")" -eq 1 ] || fail "'$1' opened again made a second window"
+}
 
-# Qt takes keys from one virtual keyboard only, so one wtype types the whole sequence. Keys that
-# come before Qt has taken the new keyboard's keymap are lost, and nothing shows when it has: the
-# first Alt+S may be lost, so a second one follows (a second deal does no harm).
-wtype -M alt -k s -m alt -s 700 -M alt -k s -m alt -s 1500 -M alt -k a -m alt -s 2000 -k Return -s 2000 \
-    -M alt -k e -m alt &
+shoot before-game
+start_game
+point_in_game $(cell_centre 5)
+shoot dealt
+[ "$(changed_pixels before-game dealt "$board")" -gt 2000 ] || fail "Start Game dealt no game"
+echo "ok: the pointer presses Start Game and a game is dealt"
+
+# The scripted deal is solved by a turn of block 1 and then one of block 4.
+click_cell 9
+shoot turned
+[ "$(changed_pixels dealt turned "$board")" -gt 500 ] || fail "a click on cell 9 turned nothing"
+for _ in 1 2 3; do click_cell 9; done
+click_cell 1
+click_cell 9
+expect_opened "You Win !!" won
+echo "ok: the pointer plays the board to a win; 'You Win !!' opens centred, in front, with the focus"
+
+win_again() {
+    start_game
+    click_cell 1
+    click_cell 9
+}
+open_again "You Win !!" win_again won
+echo "ok: the next win, after a click on the game, brings the win window and its picture to the front"
+read -r _ wx wy _ < <(window "You Win !!")
+click_at $((wx + 10)) $((wy + 10))
+wait_window "You Win !!" no || fail "a click did not close the win window"
+echo "ok: a click closes the win window"
+
+press_about
+expect_opened "About Tilvar" about
+open_again "About Tilvar" press_about about
+echo "ok: About pressed again after a click on the game comes to the front with the focus"
+
+# Qt takes keys from one virtual keyboard only, so one wtype types the rest. Keys that come
+# before Qt has taken the new keyboard's keymap are lost, and nothing shows when it has: Escape,
+# which leaves About open, goes first.
+wtype -s 800 -k Escape -s 800 -k Return -s 2000 -M alt -k e -m alt &
 pids+=($!)
-sleep 1.6
-grim "$work/dealt.png"
-# compare ends with status 1 when the pictures differ, and 2 when it cannot compare them.
-changed=$(/usr/bin/compare -metric AE "$work/before.png" "$work/dealt.png" null: 2>&1) || [ $? -eq 1 ] ||
-    fail "compare could not compare the screenshots: $changed"
-[ "${changed%%.*}" -gt 2000 ] || fail "Alt+S dealt no game ($changed pixels changed)"
-echo "ok: Alt+S dealt a game"
-wait_title "About Tilvar" yes || fail "Alt+A opened no About window"
-echo "ok: Alt+A opened the About window"
-wait_title "About Tilvar" no || fail "Enter did not close the About window"
-echo "ok: Enter closed it"
-for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game_pid" 2>/dev/null && fail "Alt+E did not end the program"
+wait_window "About Tilvar" no || fail "Enter did not close the About window"
+echo "ok: Enter closes it"
+for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game" 2>/dev/null && fail "Alt+E did not end the program"
 status=0
-wait "$game_pid" || status=$?
+wait "$game" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status: $(tail -n 3 "$work/game.log")"
 echo "ok: Alt+E ended the program with status 0"

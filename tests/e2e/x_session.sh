@@ -10,6 +10,7 @@ set -euo pipefail
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 shots=${SHOTS_DIR:-$(mktemp -d)}
+source "$(dirname "${BASH_SOURCE[0]}")/lib/shots.sh"
 rm -rf "$shots"
 mkdir -p "$shots"
 export XDG_RUNTIME_DIR=$(mktemp -d)
@@ -189,17 +190,6 @@ shoot() { /usr/bin/import -window "$1" "$shots/$2.png"; }
 
 # Colour of one pixel of a saved shot, as ImageMagick names it, e.g. srgb(255,255,0).
 pixel() { /usr/bin/convert "$shots/$1.png" -format "%[pixel:p{$2,$3}]" info:; }
-
-# Number of pixels that differ between two saved shots within a region "WxH+X+Y".
-changed_pixels() {
-    /usr/bin/convert "$shots/$1.png" -crop "$3" +repage "$shots/crop-a.png"
-    /usr/bin/convert "$shots/$2.png" -crop "$3" +repage "$shots/crop-b.png"
-    # compare ends with status 1 when the pictures differ, and 2 when it cannot compare them.
-    local count status=0
-    count=$(/usr/bin/compare -metric AE "$shots/crop-a.png" "$shots/crop-b.png" null: 2>&1) || status=$?
-    [ "$status" -le 1 ] || fail "compare could not compare the shots: $count"
-    echo "$count"
-}
 
 # Moves the pointer onto cell $2 (1..9) of the main window $1.
 over_cell() {

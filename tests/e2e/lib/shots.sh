@@ -1,0 +1,16 @@
+# SPDX-FileCopyrightText: 2026 The Tilvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Comparing screenshots saved in $shots, for the X and the Wayland sessions alike. The sourcing
+# script defines fail.
+
+# Number of pixels that differ between two saved shots within a region "WxH+X+Y".
+changed_pixels() {
+    /usr/bin/convert "$shots/$1.png" -crop "$3" +repage "$shots/crop-a.png"
+    /usr/bin/convert "$shots/$2.png" -crop "$3" +repage "$shots/crop-b.png"
+    # compare ends with status 1 when the pictures differ, and 2 when it cannot compare them.
+    local count status=0
+    count=$(/usr/bin/compare -metric AE "$shots/crop-a.png" "$shots/crop-b.png" null: 2>&1) || status=$?
+    [ "$status" -le 1 ] || fail "compare could not compare the shots: $count"
+    echo "$count"
+}
