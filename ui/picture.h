@@ -24,8 +24,10 @@ public:
     // engine to start its pool of painting threads for them.
     void paint(QPainter& painter, qreal devicePixelRatio, const QRegion& area);
 
-private:
+    // The picture as drawn at that device pixel ratio, read now if not yet read.
     const QImage& forRatio(qreal devicePixelRatio);
+
+private:
 
     QString name_;
     QImage image_;
