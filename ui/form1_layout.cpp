@@ -30,8 +30,7 @@ const QColor kMarkerYellow(255, 255, 0);
 // The clock's red. Pure red reads at only 3.8 : 1 on the cream top of the side panel; this shade
 // keeps 4.5 : 1 there and is still plainly red.
 const QColor kClockRed(224, 0, 0);
-// The button text of Qt's own palette, without a desktop colour scheme: the colour the picture's
-// panels were drawn to carry.
+// The button text of Qt's own palette, with no desktop colour scheme.
 const QColor kDefaultButtonText(0, 0, 0);
 
 // The last column and row where captions may put ink: inside the outlines that the background
@@ -174,7 +173,8 @@ void Form1::buildSidePanel()
 
     // These two take the scheme's button text, yet stand on the picture, not on a button face.
     // Where that colour does not read on the picture behind them (a dark scheme's near-white on
-    // the cream panel), they fall back to the default button text.
+    // the cream panel), they fall back to the default button text. The 96-dpi picture serves for
+    // every screen: the twice-size one has the same colours and is decoded only on first paint.
     const QColor buttonText = palette().color(QPalette::ButtonText);
     for (QLabel* caption : {label1, label2})
         SetTextColour(caption, ReadableOn(background_.forRatio(1), caption->geometry(), buttonText, kDefaultButtonText));
