@@ -12,6 +12,7 @@
 #include "embedded_pictures.h"
 #include "form1.h"
 #include "layout_fonts.h"
+#include "readable_colour.h"
 
 namespace {
 
@@ -26,6 +27,11 @@ constexpr int kMarkerSide = 2 * kCellBox + (kCellPitch - kCellBox) + 2 * kMarker
 constexpr int kFrameSide = 3 * kCellBox + 2 * (kCellPitch - kCellBox) + 2 * kMarkerMargin;
 
 const QColor kMarkerYellow(255, 255, 0);
+// The clock's red. Pure red reads at only 3.8 : 1 on the cream top of the side panel; this shade
+// keeps 4.5 : 1 there and is still plainly red.
+const QColor kClockRed(224, 0, 0);
+// The button text of Qt's own palette, with no desktop colour scheme.
+const QColor kDefaultButtonText(0, 0, 0);
 
 // The last column and row where captions may put ink: inside the outlines that the background
 // picture draws around the side panel and the main panel, a pixel clear of them, and three
@@ -46,9 +52,9 @@ void SetTextColour(QWidget* widget, const QColor& colour)
 }
 
 // A bold label that keeps its top-left corner and takes the size of its caption, whose ink goes
-// no further right or down than `lastInk`.
+// no further right or down than `lastInk`. It draws only its text, straight on the window.
 QLabel* SidePanelLabel(QWidget* parent, const char* name, const QString& caption, QPoint at, int pixelSize,
-    QPoint lastInk, const QColor& colour)
+    QPoint lastInk)
 {
     // Named before it takes its caption: setting a text looks up the label's accessible
     // interface, which Qt then keeps, and the clock's is chosen by its name.
@@ -57,7 +63,6 @@ QLabel* SidePanelLabel(QWidget* parent, const char* name, const QString& caption
     const QFont font = FittedToWidth(SansFont(pixelSize, true), caption, lastInk.x() + 1 - at.x());
     label->setFont(FittedAboveRow(font, caption, lastInk.y() - at.y()));
     label->setText(caption);
-    SetTextColour(label, colour);
     label->move(at);
     label->adjustSize();
     return label;
@@ -157,14 +162,22 @@ void Form1::buildBoard()
 
 void Form1::buildSidePanel()
 {
+    QLabel* label1 = SidePanelLabel(this, "Label10", QStringLiteral("Time :"), {24, 104}, 11,
+        {kClockLeft - kCaptionGap, kSidePanelInk.y()});
+    timelbl_ = SidePanelLabel(this, "timelbl", QStringLiteral("00:00:00"), {kClockLeft, 104}, 13, kSidePanelInk);
+    SetTextColour(timelbl_, kClockRed);
+    QLabel* label2 = SidePanelLabel(this, "Label21", QStringLiteral("Correct position"), {32, 120}, 11,
+        {kSidePanelInk.x(), kCountTop - kCaptionGap});
+    SetTextColour(SidePanelLabel(this, "Label3", QStringLiteral("Dorvane 2002"), {312, 360}, 13, kMainPanelInk),
+        Qt::white);
+
+    // These two take the scheme's button text, yet stand on the picture, not on a button face.
+    // Where that colour does not read on the picture behind them (a dark scheme's near-white on
+    // the cream panel), they fall back to the default button text. The 96-dpi picture serves for
+    // every screen: the twice-size one has the same colours and is decoded only on first paint.
     const QColor buttonText = palette().color(QPalette::ButtonText);
-    SidePanelLabel(this, "Label10", QStringLiteral("Time :"), {24, 104}, 11,
-        {kClockLeft - kCaptionGap, kSidePanelInk.y()}, buttonText);
-    timelbl_ = SidePanelLabel(this, "timelbl", QStringLiteral("00:00:00"), {kClockLeft, 104}, 13, kSidePanelInk,
-        QColor(255, 0, 0));
-    SidePanelLabel(this, "Label21", QStringLiteral("Correct position"), {32, 120}, 11,
-        {kSidePanelInk.x(), kCountTop - kCaptionGap}, buttonText);
-    SidePanelLabel(this, "Label3", QStringLiteral("Dorvane 2002"), {312, 360}, 13, kMainPanelInk, Qt::white);
+    for (QLabel* caption : {label1, label2})
+        SetTextColour(caption, ReadableOn(background_.forRatio(1), caption->geometry(), buttonText, kDefaultButtonText));
 
     correctlbl_ = new QLabel(QStringLiteral("00"), this);
     correctlbl_->setObjectName(QStringLiteral("correctlbl"));

@@ -11,7 +11,7 @@ class QRegion;
 
 // One of the game's pictures, drawn unscaled from the top-left corner of whatever it paints on:
 // the 96-dpi GIF (compiled in as ready-to-draw pixels), or the twice-size PNG where the device
-// pixel ratio is 2 or more. Either way it covers the same logical area. Read on first paint, so
+// pixel ratio is 2 or more. Either way it covers the same logical area. Read when first needed, so
 // start-up does not wait to decode the PNG before the window exists.
 class Picture {
 public:
@@ -24,9 +24,10 @@ public:
     // engine to start its pool of painting threads for them.
     void paint(QPainter& painter, qreal devicePixelRatio, const QRegion& area);
 
-private:
+    // The picture as drawn at that device pixel ratio, read now if not yet read.
     const QImage& forRatio(qreal devicePixelRatio);
 
+private:
     QString name_;
     QImage image_;
 };

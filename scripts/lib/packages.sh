@@ -39,6 +39,7 @@ test_build_packages=(
 test_packages=(
     x11-xserver-utils               # xrandr, to split one screen into two monitors
     openbox xfwm4 kwin-x11 kwin-style-breeze mutter   # the window managers of the X tests
+    kde-style-breeze python3        # KDE's colour schemes, and measuring the captions under them
     dbus                            # a session bus for each window manager and for AT-SPI
     at-spi2-core python3-pyatspi    # the accessibility bus, read as a screen reader does
     fonts-dejavu-core fonts-urw-base35   # the faces that stand in when Liberation is missing

@@ -34,7 +34,7 @@ fail() {
 }
 
 # Starts Xvfb on a free display number, XVFB_SCREEN big (1024x768x24 unless set), and the window
-# manager TILVAR_WM on it: openbox (the default), xfwm4, kwin or mutter.
+# manager TILVAR_WM on it: openbox (the default), xfwm4, kwin, mutter, or none at all.
 start_x() {
     local fifo=$XDG_RUNTIME_DIR/displayfd
     mkfifo "$fifo"
@@ -56,6 +56,7 @@ start_window_manager() {
         xfwm4) command=(xfwm4) ;;
         kwin) command=(env KWIN_COMPOSE=N kwin_x11) ;;
         mutter) command=(mutter --x11 --replace) ;;
+        none) return 0 ;;
         *) fail "unknown window manager '$1'" ;;
     esac
     # Its settings start from the defaults, in a folder of this run.
