@@ -27,9 +27,8 @@ constexpr int kMarkerSide = 2 * kCellBox + (kCellPitch - kCellBox) + 2 * kMarker
 constexpr int kFrameSide = 3 * kCellBox + 2 * (kCellPitch - kCellBox) + 2 * kMarkerMargin;
 
 const QColor kMarkerYellow(255, 255, 0);
-// The clock's red. Pure red reads at only 3.8 : 1 on the cream top of the side panel; this shade
-// keeps 4.5 : 1 there and is still plainly red.
-const QColor kClockRed(224, 0, 0);
+// The clock's red: fixed by the layout, the same under every colour scheme.
+const QColor kClockRed(255, 0, 0);
 // The button text of Qt's own palette, with no desktop colour scheme.
 const QColor kDefaultButtonText(0, 0, 0);
 

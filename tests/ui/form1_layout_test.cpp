@@ -18,7 +18,7 @@ QColor Resolve(Colour colour)
 {
     switch (colour) {
     case Colour::ButtonText: return QApplication::palette().color(QPalette::ButtonText);
-    case Colour::Red: return QColor(224, 0, 0);  // a shade below pure red, which reads too faintly
+    case Colour::Red: return QColor(255, 0, 0);
     case Colour::White: return QColor(Qt::white);
     case Colour::None: break;
     }
