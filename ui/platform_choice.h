@@ -15,7 +15,8 @@ struct SessionEnvironment {
     std::string currentDesktop;  // XDG_CURRENT_DESKTOP: a colon-separated list of desktop names
 };
 
-// The platform to ask Qt for in this session, or empty to leave Qt its own choice.
+// The platforms to ask Qt for in this session, in Qt's form ("xcb;wayland": the first that
+// opens), or empty to leave Qt its own choice.
 //
 // In a GNOME session on Wayland that also offers X (Xwayland), the game runs on X: there
 // GNOME draws its own frame with caption and close, centres the window, and brings a side window

@@ -19,9 +19,9 @@ private slots:
         QTest::addColumn<QString>("currentDesktop");
         QTest::addColumn<QString>("expected");
         // GNOME on Wayland with Xwayland: X, for GNOME's own frame, placing and focus.
-        QTest::newRow("GNOME on Wayland with Xwayland") << "" << "wayland-0" << ":0" << "GNOME" << "xcb";
-        QTest::newRow("Ubuntu's GNOME") << "" << "wayland-0" << ":0" << "ubuntu:GNOME" << "xcb";
-        QTest::newRow("GNOME Classic") << "" << "wayland-0" << ":1" << "GNOME-Classic:GNOME" << "xcb";
+        QTest::newRow("GNOME on Wayland with Xwayland") << "" << "wayland-0" << ":0" << "GNOME" << "xcb;wayland";
+        QTest::newRow("Ubuntu's GNOME") << "" << "wayland-0" << ":0" << "ubuntu:GNOME" << "xcb;wayland";
+        QTest::newRow("GNOME Classic") << "" << "wayland-0" << ":1" << "GNOME-Classic:GNOME" << "xcb;wayland";
         // The user's own choice stands, whichever it is.
         QTest::newRow("GNOME, the user chose Wayland") << "wayland" << "wayland-0" << ":0" << "GNOME" << "";
         QTest::newRow("GNOME, the user chose X") << "xcb" << "wayland-0" << ":0" << "GNOME" << "";
