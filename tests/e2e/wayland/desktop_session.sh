@@ -23,10 +23,24 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_CURRENT_DESKTOP XAUTHORITY
 groups=()
 
+# Ends what was started, the last first. mutter may not end on SIGTERM once PipeWire is gone,
+# so whatever still runs after 3 s is killed.
 cleanup() {
-    local group
-    for group in "${groups[@]}"; do kill -- "-$group" 2>/dev/null || true; done
+    local i
+    for ((i = ${#groups[@]} - 1; i >= 0; i--)); do kill -- "-${groups[i]}" 2>/dev/null || true; done
+    for _ in $(seq 30); do
+        running_groups || break
+        sleep 0.1
+    done
+    for i in "${groups[@]}"; do kill -KILL -- "-$i" 2>/dev/null || true; done
     rm -rf "$work"
+}
+
+# Succeeds while a process of any group started here still runs.
+running_groups() {
+    local group
+    for group in "${groups[@]}"; do kill -0 -- "-$group" 2>/dev/null && return 0; done
+    return 1
 }
 trap cleanup EXIT
 
