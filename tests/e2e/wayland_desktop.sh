@@ -30,8 +30,8 @@ case $desktop in
     gnome)
         # The game took the X path: mutter frames it as an X window, without maximise.
         window=$(xdotool search --name '^Tilvar 1.0$') || fail "the game window is no X window under GNOME"
-        [ "$(xprop -id "$window" _NET_FRAME_EXTENTS | grep -o '= .*')" != "= 0, 0, 0, 0" ] ||
-            fail "mutter drew no frame around the game window"
+        read -r _ _ title_bar _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | grep -o '= .*' | tr -d '=,') || true
+        [ "${title_bar:-0}" -gt 0 ] || fail "mutter drew no title bar around the game window"
         xprop -id "$window" _NET_WM_ALLOWED_ACTIONS | grep -q _NET_WM_ACTION_CLOSE ||
             fail "the game window cannot be closed from its frame"
         ! xprop -id "$window" _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE || fail "the game window can be maximised"

@@ -135,8 +135,8 @@ drive() {
     [ "$answer" = ok ] || fail "the pointer and keyboard did not do '$*': ${answer:-no answer} $(tail -n 2 "$work/driver.log")"
 }
 
-# evdev key codes
-key_enter=28 key_escape=1 key_alt=56
+# The evdev code of the Enter key.
+key_enter=28
 
 # Saves the screen as $shots/$1.png.
 screenshot() {
