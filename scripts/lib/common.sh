@@ -6,10 +6,10 @@
 repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build_dir=${TILVAR_BUILD_DIR:-$repo_root/build}
 
-# Debian packages the game needs to build and run (libxcb for the window-manager hints on X11).
-run_packages=(cmake g++ qt6-base-dev libxcb1-dev fonts-liberation)
+source "$(dirname "${BASH_SOURCE[0]}")/packages.sh"
 
-# Installs those of the named Debian packages that are not installed yet, and says which.
+# Installs those of the named Debian packages that are not installed yet, and says which. Without
+# root or sudo it installs nothing: it prints the command that would, and exits.
 ensure_packages() {
     local missing=() package
     for package in "$@"; do
@@ -18,18 +18,29 @@ ensure_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
 
-    echo "Installing missing packages: ${missing[*]}"
     local as_root=()
     if [ "$(id -u)" -ne 0 ]; then
         if ! command -v sudo >/dev/null; then
-            echo "Cannot install them: run as root, or install sudo." >&2
+            cat >&2 <<MSG
+These Debian packages are missing: ${missing[*]}
+Installing them needs root, and there is no sudo here. As root, run:
+    apt-get update && apt-get install --no-install-recommends ${missing[*]}
+then run $0 again.
+MSG
             exit 1
         fi
         as_root=(sudo)
     fi
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    echo "Installing missing packages: ${missing[*]}"
+    local log start=$SECONDS status=0
+    log=$(mktemp)
+    { "${as_root[@]}" apt-get update -qq &&
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+            apt-get install -y -q --no-install-recommends "${missing[@]}"; } >"$log" 2>&1 || status=$?
+    # apt's own account, a line for each package it unpacks, is shown only when it failed.
+    [ "$status" -eq 0 ] || { tail -n 40 "$log" >&2; rm -f "$log"; exit "$status"; }
+    echo "Installed them, with $(grep -c '^Setting up' "$log") packages in all, in $((SECONDS - start)) s."
+    rm -f "$log"
 }
 
 # Configures the build folder with the tests and benchmarks or without them ($1: ON or OFF), so

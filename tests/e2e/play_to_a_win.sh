@@ -8,7 +8,7 @@
 source "$(dirname "$0")/x_session.sh"
 start_game "$1"
 
-read -r x y width height < <(geometry "$main")
+read -r x y width height < <(geometry "$main") || fail "cannot tell where the game window stands"
 [ "$width $height" = "421 400" ] || fail "client area is ${width}x$height, not 421x400"
 centre_x=$((x + width / 2)) centre_y=$((y + height / 2))
 [ $((centre_x - 512)) -le 4 ] && [ $((512 - centre_x)) -le 4 ] || fail "not centred across: $centre_x"

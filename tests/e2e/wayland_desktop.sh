@@ -11,7 +11,7 @@
 set -euo pipefail
 TOOLS=$3
 ASSETS=$(cd "$(dirname "$0")/../../assets" && pwd)
-source "$(dirname "$0")/wayland/desktop_session.sh"
+source "$(dirname "$0")/lib/desktop_session.sh"
 start_desktop "$1"
 
 spawn game "$2"

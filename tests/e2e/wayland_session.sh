@@ -80,7 +80,9 @@ wtype -M alt -k s -m alt -s 700 -M alt -k s -m alt -s 1500 -M alt -k a -m alt -s
 pids+=($!)
 sleep 1.6
 grim "$work/dealt.png"
-changed=$(/usr/bin/compare -metric AE "$work/before.png" "$work/dealt.png" null: 2>&1 || true)
+# compare ends with status 1 when the pictures differ, and 2 when it cannot compare them.
+changed=$(/usr/bin/compare -metric AE "$work/before.png" "$work/dealt.png" null: 2>&1) || [ $? -eq 1 ] ||
+    fail "compare could not compare the screenshots: $changed"
 [ "${changed%%.*}" -gt 2000 ] || fail "Alt+S dealt no game ($changed pixels changed)"
 echo "ok: Alt+S dealt a game"
 wait_title "About Tilvar" yes || fail "Alt+A opened no About window"

@@ -119,7 +119,7 @@ frame_extents() {
 # Centre of window $1 with its frame, as "x y" doubled (to keep the half pixels).
 doubled_frame_centre() {
     local x y width height left right top bottom
-    read -r x y width height < <(geometry "$1")
+    read -r x y width height < <(geometry "$1") || return 1
     read -r left right top bottom < <(frame_extents "$1") || true  # none: no frame
     echo $((2 * (x - left) + width + left + right)) $((2 * (y - top) + height + top + bottom))
 }
@@ -127,7 +127,7 @@ doubled_frame_centre() {
 # Fails unless window $1, frame included, is centred on the point $2,$3 within 2 px.
 expect_centred_on() {
     local what=$4 centre_x centre_y
-    read -r centre_x centre_y < <(doubled_frame_centre "$1")
+    read -r centre_x centre_y < <(doubled_frame_centre "$1") || fail "cannot tell where $what stands"
     local dx=$((centre_x - 2 * $2)) dy=$((centre_y - 2 * $3))
     [ ${dx#-} -le 4 ] && [ ${dy#-} -le 4 ] ||
         fail "$what is centred at $((centre_x / 2)),$((centre_y / 2)), not $2,$3"
@@ -136,11 +136,23 @@ expect_centred_on() {
 # Clicks a bare spot of the game window's background, away from every control.
 click_game_background() { xdotool mousemove --window "$main" 10 10 click 1; }
 
+# Prints the visible windows whose title is exactly $1, one id a line, and nothing when there are
+# none. xdotool ends with status 1 both when nothing matches and when it cannot reach the X
+# server; only the second prints an error, and fails here.
+visible_windows() {
+    local errors=$XDG_RUNTIME_DIR/xdotool-search.err status=0
+    xdotool search --onlyvisible --name "^$1\$" 2>"$errors" || status=$?
+    if [ "$status" -gt 1 ] || [ -s "$errors" ]; then
+        echo "xdotool search failed with status $status: $(cat "$errors")" >&2
+        return 2
+    fi
+}
+
 # Prints the visible windows whose title is exactly $1, waiting up to $2 seconds for one.
 wait_window() {
     local title=$1 seconds=${2:-10} found
     for _ in $(seq $((seconds * 10))); do
-        found=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null || true)
+        found=$(visible_windows "$title") || return 2
         [ -n "$found" ] && { echo "$found"; return 0; }
         sleep 0.1
     done
@@ -149,19 +161,27 @@ wait_window() {
 
 # Succeeds once no visible window has the title $1 (waiting up to 5 s).
 wait_gone() {
+    local found
     for _ in $(seq 50); do
-        [ -z "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true)" ] && return 0
+        found=$(visible_windows "$1") || return 2
+        [ -z "$found" ] && return 0
         sleep 0.1
     done
     return 1
 }
 
-count_windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
+# The number of visible windows titled $1; prints nothing when they cannot be counted.
+count_windows() {
+    local found
+    found=$(visible_windows "$1") || return 2
+    wc -w <<<"$found"
+}
 
-# Window geometry as "x y width height" of its client area on the screen.
+# Window geometry as "x y width height" of its client area on the screen; nothing (so that a
+# read of it fails) when xwininfo cannot tell.
 geometry() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
-        /^  Width/{w=$NF} /^  Height/{h=$NF} END{print x, y, w, h}'
+        /^  Width/{w=$NF} /^  Height/{h=$NF} END{if (h == "") exit 1; print x, y, w, h}'
 }
 
 # Saves the window's picture as $shots/$2.png.
@@ -174,7 +194,11 @@ pixel() { /usr/bin/convert "$shots/$1.png" -format "%[pixel:p{$2,$3}]" info:; }
 changed_pixels() {
     /usr/bin/convert "$shots/$1.png" -crop "$3" +repage "$shots/crop-a.png"
     /usr/bin/convert "$shots/$2.png" -crop "$3" +repage "$shots/crop-b.png"
-    /usr/bin/compare -metric AE "$shots/crop-a.png" "$shots/crop-b.png" null: 2>&1 || true
+    # compare ends with status 1 when the pictures differ, and 2 when it cannot compare them.
+    local count status=0
+    count=$(/usr/bin/compare -metric AE "$shots/crop-a.png" "$shots/crop-b.png" null: 2>&1) || status=$?
+    [ "$status" -le 1 ] || fail "compare could not compare the shots: $count"
+    echo "$count"
 }
 
 # Moves the pointer onto cell $2 (1..9) of the main window $1.

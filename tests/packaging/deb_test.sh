@@ -44,10 +44,14 @@ done
 ! grep -q '^\./usr/bin/' <<<"$contents" || fail "the package puts a program in /usr/bin: Debian keeps games in /usr/games"
 echo "ok: fields and contents"
 
-# lintian's own exit status also counts tags it classes as errors; any warning fails here too.
-report=$(lintian --tag-display-limit 0 "$deb" 2>&1) || true
+# lintian ends with status 2 when it finds an error or a warning and with others when it cannot
+# check at all (missing, or crashed): only 0 passes. Its scratch files go to a folder of this run.
+mkdir "$out/lintian-tmp"
+status=0
+report=$(TMPDIR=$out/lintian-tmp lintian --fail-on error,warning --tag-display-limit 0 "$deb" 2>&1) || status=$?
 echo "$report"
-! grep -E '^[EW]: ' <<<"$report" >/dev/null || fail "lintian reports errors or warnings"
+[ "$status" -ne 2 ] || fail "lintian reports errors or warnings"
+[ "$status" -eq 0 ] || fail "lintian could not check the package (status $status)"
 echo "ok: lintian reports no error and no warning"
 
 dpkg-deb -x "$deb" "$out/root"

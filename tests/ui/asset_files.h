@@ -27,6 +27,9 @@ inline QIcon AssetIcon(const QString& ico, const QString& twiceSize = {})
             icon.addPixmap(QPixmap::fromImage(image));
         }
     }
+    // An empty icon would compare equal to another empty one and prove nothing.
+    if (sizes.isEmpty())
+        qFatal("cannot read the icons in %s", qPrintable(ico));
     if (!twiceSize.isEmpty())
         icon.addFile(AssetFile(twiceSize));
     return icon;

@@ -3,7 +3,8 @@
 
 // Whatever faces stand in for the layout's own, every caption keeps its ink inside its panel and
 // clear of the caption beside it, and every digit inside its cell. CTest runs this with the
-// system's fonts and again under font set-ups without the Liberation faces (tests/ui/fonts/).
+// system's fonts and again under font set-ups without the Liberation faces (tests/ui/fonts/),
+// naming in TILVAR_STAND_IN_FACES ("sans,serif") the faces that must then stand in.
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -55,9 +56,32 @@ private slots:
         if (qEnvironmentVariableIsSet("FONTCONFIG_FILE"))
             QVERIFY2(!QFontDatabase::families().contains(QStringLiteral("Liberation Sans")),
                 "this font set-up was to hide the Liberation faces");
+    }
+
+    // With the system's fonts the layout's own faces are drawn; without them, the stand-in named
+    // for the set-up: a face of the same measure where the system has one (Nimbus for Liberation),
+    // not merely the system's default face.
+    void theCaptionsAndDigitsAreDrawnInTheExpectedFaces_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("faces");
+        const QStringList standIns = qEnvironmentVariable("TILVAR_STAND_IN_FACES").split(u',', Qt::SkipEmptyParts);
+        const auto expected = [&standIns](int kind, QStringList layoutFaces) {
+            return standIns.isEmpty() ? layoutFaces : QStringList{standIns.value(kind)};
+        };
+        QTest::newRow("captions") << "Label3" << expected(0, {"MS Sans Serif", "Liberation Sans"});
+        QTest::newRow("digits") << "angka1" << expected(1, {"Times New Roman", "Liberation Serif"});
+    }
+
+    void theCaptionsAndDigitsAreDrawnInTheExpectedFaces()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, faces);
         MainWindowHarness game;
-        qInfo("captions in %s, digits in %s", qPrintable(QFontInfo(game.label("Label3")->font()).family()),
-            qPrintable(QFontInfo(game.cell(1)->font()).family()));
+        // Where two foundries offer a family, Qt adds the foundry: "Nimbus Sans [urw]".
+        const QString family = QFontInfo(game.label(qPrintable(name))->font()).family().section(QStringLiteral(" ["), 0, 0);
+        QVERIFY2(faces.contains(family), qPrintable(QStringLiteral("%1 is drawn in %2, not %3")
+                                                        .arg(name, family, faces.join(QStringLiteral(" or ")))));
     }
 
     void captionsStayInsideTheirPanel_data()

@@ -117,7 +117,7 @@ start_mutter() {
         [ -n "$x_display" ] || fail "mutter started no Xwayland"
         export DISPLAY=$x_display XAUTHORITY=$x_authority
     fi
-    start_driver "$(dirname "${BASH_SOURCE[0]}")/mutter_remote_desktop.py" Meta-0
+    start_driver "$(dirname "${BASH_SOURCE[0]}")/../wayland/mutter_remote_desktop.py" Meta-0
 }
 
 # The pointer and keyboard: a program that reads lines of words and answers each with "ok".

@@ -6,11 +6,11 @@
 # pixel, neither the 1x ones magnified nor scaled ones. Under GNOME (mutter with Xwayland, where
 # the game runs on X) the session tells X clients the scale as GNOME's settings daemon does,
 # through Xft.dpi; under mutter alone the game runs on Wayland, where the compositor tells it.
-# Usage: wayland_scale_2.sh DESKTOP SCRIPTED_TILVAR TOOLS_DIR   (DESKTOP: gnome or mutter)
+# Usage: mutter_scale_2.sh DESKTOP SCRIPTED_TILVAR TOOLS_DIR   (DESKTOP: gnome or mutter)
 set -euo pipefail
 TOOLS=$3
 ASSETS=$(cd "$(dirname "$0")/../../assets" && pwd)
-source "$(dirname "$0")/wayland/desktop_session.sh"
+source "$(dirname "$0")/lib/desktop_session.sh"
 screen_width=2048 screen_height=1536
 start_desktop "$1"
 "$(dirname "$0")/wayland/mutter_monitor_scale.py" 2 || fail "mutter would not scale its monitor by 2"
