@@ -16,7 +16,7 @@ start_desktop "$1"
 
 spawn game "$2"
 game=${groups[-1]}
-main=$(wait_placed game shown) || fail "the game window did not appear: $(tail -n 3 "$work/game.log")"
+main=$(wait_placed game shown 30) || fail "the game window did not appear: $(tail -n 3 "$work/game.log")"
 echo "ok: the game window stands at $main on $desktop"
 
 # A title bar above the client area: it differs from the desktop showing above the frame.

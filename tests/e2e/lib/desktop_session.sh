@@ -164,7 +164,8 @@ find_window() {
     "$TOOLS/find_picture" "$shots/$2.png" "$picture" "$part"
 }
 
-# Takes shots named $2 until window $1 stands in front, whole; prints its place.
+# Takes shots named $2 until window $1 stands in front, whole, within $3 seconds (10 unless
+# given); prints its place.
 wait_shown() {
     local deadline=$((SECONDS + ${3:-10}))
     until screenshot "$2" && find_window "$1" "$2"; do
@@ -173,11 +174,11 @@ wait_shown() {
     done
 }
 
-# As wait_shown, once window $1 stands still: a new window may first show where the compositor
-# maps it and then move where it places it.
+# As wait_shown (within $3 seconds, 10 unless given), once window $1 stands still: a new window
+# may first show where the compositor maps it and then move where it places it.
 wait_placed() {
     local place settled
-    place=$(wait_shown "$1" "$2") || return 1
+    place=$(wait_shown "$1" "$2" "${3:-10}") || return 1
     for _ in $(seq 20); do
         sleep 0.3
         settled=$(wait_shown "$1" "$2") || return 1
