@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include "form1.h"
+#include "platform_choice.h"
 
 namespace {
 
@@ -20,6 +21,18 @@ void SendRepaintsWithoutSharedMemory()
         qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
+std::string Variable(const char* name) { return qEnvironmentVariable(name).toStdString(); }
+
+// Qt reads its platform from QT_QPA_PLATFORM when the application is built, so the choice is
+// made here, before that.
+void ChoosePlatform()
+{
+    const std::string_view platform = PreferredPlatform({Variable("QT_QPA_PLATFORM"),
+        Variable("WAYLAND_DISPLAY"), Variable("DISPLAY"), Variable("XDG_CURRENT_DESKTOP")});
+    if (!platform.empty())
+        qputenv("QT_QPA_PLATFORM", QByteArray(platform.data(), qsizetype(platform.size())));
+}
+
 }  // namespace
 
 void NameApplication()
@@ -31,6 +44,7 @@ void NameApplication()
 
 int RunGame(int& argc, char** argv, tilvar::RandomSource& random)
 {
+    ChoosePlatform();
     SendRepaintsWithoutSharedMemory();
     QApplication app(argc, argv);
     NameApplication();

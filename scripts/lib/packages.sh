@@ -31,8 +31,9 @@ test_build_packages=(
     libgtest-dev libgmock-dev   # the core's tests
     libgif-dev                  # redrawing the pictures (tools/draw_assets)
     valgrind libx11-dev         # the benchmarks: callgrind's client requests, the Xlib watcher
-    pkgconf libwayland-dev libwayland-bin   # the Wayland tests' virtual pointer: pkg-config,
+    pkgconf libwayland-dev libwayland-bin   # the Wayland tests' own clients: pkg-config,
                                             # libwayland-client and wayland-scanner
+    plasma-wayland-protocols                # KWin's fake-input protocol, for its pointer and keys
 )
 
 # What the tests run, on top of all the above.
@@ -44,7 +45,10 @@ test_packages=(
     at-spi2-core python3-pyatspi    # the accessibility bus, read as a screen reader does
     fonts-dejavu-core fonts-urw-base35   # the faces that stand in when Liberation is missing
     sway wtype grim                 # a headless Wayland compositor, its keyboard, its screenshots
-                                    # (the pointer is tests/e2e/wayland's own client)
+    kwin-wayland kde-spectacle qtwayland5   # headless KWin; spectacle's screenshots need Qt 5's Wayland platform
+    xwayland pipewire wireplumber   # mutter as GNOME: its X server, and PipeWire for its screen cast
+    python3-dbus python3-gi         # driving mutter's remote-desktop input over D-Bus
+    gstreamer1.0-tools gstreamer1.0-pipewire gstreamer1.0-plugins-base gstreamer1.0-plugins-good   # frames of the screen cast: pipewiresrc, videoconvert, pngenc
     desktop-file-utils appstream    # the desktop entry's and the metainfo's validators
     dpkg-dev                        # dpkg-shlibdeps for the .deb's Depends, and dpkg-deb
     lintian reuse                   # Debian policy and licence checks

@@ -1,0 +1,222 @@
+# SPDX-FileCopyrightText: 2026 The Tilvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Shared by the tests that play the game on a headless Wayland desktop with a real pointer:
+# a private session bus, the compositor (KWin, or mutter with PipeWire for its screen cast), a
+# pointer and keyboard that act through the compositor's own input path, and screenshots. No
+# tool can ask these compositors where a window stands, so windows are found on the
+# screenshots by the pictures they show (find_picture).
+#
+# The caller sets TOOLS (the folder holding find_picture, and wayland/kwin_fake_input below it) and ASSETS (the
+# pictures), and calls start_desktop.
+
+set -euo pipefail
+
+shots=${SHOTS_DIR:-}
+work=$(mktemp -d)
+[ -n "$shots" ] || shots=$work/shots
+rm -rf "$shots"
+mkdir -p "$shots"
+export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
+export XDG_DATA_HOME=$work/data XDG_STATE_HOME=$work/state
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_CURRENT_DESKTOP XAUTHORITY
+groups=()
+
+# Ends what was started, the last first. mutter may not end on SIGTERM once PipeWire is gone,
+# so whatever still runs after 3 s is killed.
+cleanup() {
+    local i
+    for ((i = ${#groups[@]} - 1; i >= 0; i--)); do kill -- "-${groups[i]}" 2>/dev/null || true; done
+    for _ in $(seq 30); do
+        running_groups || break
+        sleep 0.1
+    done
+    for i in "${groups[@]}"; do kill -KILL -- "-$i" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+
+# Succeeds while a process of any group started here still runs.
+running_groups() {
+    local group
+    for group in "${groups[@]}"; do kill -0 -- "-$group" 2>/dev/null && return 0; done
+    return 1
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -n "${desktop:-}" ] && screenshot failure 2>/dev/null && echo "screen at the failure: $shots/failure.png" >&2
+    exit 1
+}
+
+# Runs a command in the background in a process group of its own, which cleanup ends whole.
+spawn() {
+    local log=$1
+    shift
+    setsid "$@" >"$work/$log.log" 2>&1 &
+    groups+=($!)
+}
+
+# Succeeds as soon as the command given succeeds, trying for up to $EVENTUALLY_S seconds (10).
+eventually() {
+    local deadline=$((SECONDS + ${EVENTUALLY_S:-10}))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.2
+    done
+}
+
+# The screen is 1024 x 768 on every desktop.
+screen_width=1024 screen_height=768
+
+# Starts desktop $1 on a private session bus:
+#   kwin    KWin, Wayland only
+#   mutter  mutter, Wayland only (no Xwayland)
+#   gnome   mutter with Xwayland, in a session that calls itself GNOME
+start_desktop() {
+    desktop=$1
+    spawn bus dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus"
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
+    eventually test -S "$XDG_RUNTIME_DIR/bus" || fail "the session bus did not start"
+    export WAYLAND_DISPLAY=tilvar-$desktop-$$
+    case $desktop in
+        kwin) start_kwin ;;
+        mutter) start_mutter --no-x11 ;;
+        gnome) start_mutter && export XDG_CURRENT_DESKTOP=GNOME ;;
+        *) fail "unknown desktop '$desktop'" ;;
+    esac
+}
+
+# Debian's kwin_wayland carries a file capability that a container may refuse to grant; a
+# plain copy of it runs. Its pointer and keyboard are a fake-input client.
+start_kwin() {
+    cp /usr/bin/kwin_wayland "$work/kwin_wayland"
+    spawn kwin env KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 "$work/kwin_wayland" --virtual \
+        --width "$screen_width" --height "$screen_height" --socket "$WAYLAND_DISPLAY" --no-lockscreen
+    eventually test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "KWin did not start: $(tail -n 3 "$work/kwin.log")"
+    start_driver "$TOOLS/wayland/kwin_fake_input"
+}
+
+# mutter records its monitor into PipeWire for the screen cast its remote-desktop input needs.
+# Xwayland wants /tmp/.X11-unix as X servers make it; mutter tells the X display and its
+# authority to the command it starts.
+start_mutter() {
+    spawn pipewire pipewire
+    eventually test -S "$XDG_RUNTIME_DIR/pipewire-0" || fail "PipeWire did not start"
+    spawn wireplumber wireplumber
+    if [ "${1:-}" != --no-x11 ]; then
+        [ -d /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix
+    fi
+    spawn mutter mutter --wayland --headless --virtual-monitor "${screen_width}x$screen_height" \
+        --wayland-display "$WAYLAND_DISPLAY" "$@" -- \
+        sh -c 'echo "${DISPLAY:-} ${XAUTHORITY:-}" >"$XDG_RUNTIME_DIR/x-display"; exec sleep infinity'
+    eventually test -s "$XDG_RUNTIME_DIR/x-display" || fail "mutter did not start: $(tail -n 3 "$work/mutter.log")"
+    read -r x_display x_authority <"$XDG_RUNTIME_DIR/x-display" || true
+    if [ "${1:-}" != --no-x11 ]; then
+        [ -n "$x_display" ] || fail "mutter started no Xwayland"
+        export DISPLAY=$x_display XAUTHORITY=$x_authority
+    fi
+    start_driver "$(dirname "${BASH_SOURCE[0]}")/../wayland/mutter_remote_desktop.py" Meta-0
+}
+
+# The pointer and keyboard: a program that reads lines of words and answers each with "ok".
+start_driver() {
+    mkfifo "$work/to-driver" "$work/from-driver"
+    spawn driver sh -c 'in=$0 out=$1; shift; exec "$@" <"$in" >"$out"' "$work/to-driver" "$work/from-driver" "$@"
+    exec {to_driver}>"$work/to-driver" {from_driver}<"$work/from-driver"
+}
+
+# Acts out one line of words (move X Y, click, key CODE...), once the compositor took it.
+drive() {
+    local answer=
+    echo "$*" >&"$to_driver"
+    read -r -t 30 answer <&"$from_driver" || true
+    [ "$answer" = ok ] || fail "the pointer and keyboard did not do '$*': ${answer:-no answer} $(tail -n 2 "$work/driver.log")"
+}
+
+# The evdev code of the Enter key.
+key_enter=28
+
+# Saves the screen as $shots/$1.png.
+screenshot() {
+    case $desktop in
+        kwin) QT_QPA_PLATFORM=wayland spectacle -b -n -f -o "$shots/$1.png" >>"$work/spectacle.log" 2>&1 ;;
+        *) drive shot "$shots/$1.png" ;;
+    esac
+}
+
+# What each window shows unscaled and uncovered when it stands in front: the game window its
+# title banner, the side windows their whole pictures. As "PICTURE WxH+X+Y".
+picture_of() {
+    case $1 in
+        game) echo "$ASSETS/background.gif 380x40+20+14" ;;
+        about) echo "$ASSETS/about.gif 320x300+0+0" ;;
+        win) echo "$ASSETS/win.gif 448x268+0+0" ;;
+    esac
+}
+
+# Prints where window $1 (game, about, win) has its client area on shot $2, "X Y"; fails when
+# it does not stand there whole, in front of everything.
+find_window() {
+    local picture part
+    read -r picture part < <(picture_of "$1")
+    "$TOOLS/find_picture" "$shots/$2.png" "$picture" "$part"
+}
+
+# Takes shots named $2 until window $1 stands in front, whole, within $3 seconds (10 unless
+# given); prints its place.
+wait_shown() {
+    local deadline=$((SECONDS + ${3:-10}))
+    until screenshot "$2" && find_window "$1" "$2"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.3
+    done
+}
+
+# As wait_shown (within $3 seconds, 10 unless given), once window $1 stands still: a new window
+# may first show where the compositor maps it and then move where it places it.
+wait_placed() {
+    local place settled
+    place=$(wait_shown "$1" "$2" "${3:-10}") || return 1
+    for _ in $(seq 20); do
+        sleep 0.3
+        settled=$(wait_shown "$1" "$2") || return 1
+        [ "$settled" = "$place" ] && { echo "$place"; return 0; }
+        place=$settled
+    done
+    return 1
+}
+
+# Takes shots named $2 until window $1 no longer stands in front whole.
+wait_hidden() {
+    local deadline=$((SECONDS + ${3:-10}))
+    while screenshot "$2" && find_window "$1" "$2" >/dev/null; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.3
+    done
+}
+
+# Moves the pointer to $2,$3 in the client area whose top-left stands at $1 ("X Y") and clicks.
+click_at() {
+    local left top
+    read -r left top <<<"$1"
+    # The client must learn where the pointer is before the button goes down.
+    drive move $((left + $2)) $((top + $3))
+    sleep 0.2
+    drive click
+    sleep 0.2
+}
+
+# Colour of one pixel of a saved shot, as ImageMagick names it, e.g. srgb(255,255,0).
+pixel() { /usr/bin/convert "$shots/$1.png" -alpha off -format "%[pixel:p{$2,$3}]" info:; }
+
+# Fails unless the client area of size $2 x $3 at $1 ("X Y") is centred on the screen within
+# $4 px across and $5 px down (a title bar shifts a client area centred with its frame down).
+expect_centred() {
+    local left top what=$6
+    read -r left top <<<"$1"
+    local dx=$((2 * left + $2 - screen_width)) dy=$((2 * top + $3 - screen_height))
+    [ ${dx#-} -le $((2 * $4)) ] && [ ${dy#-} -le $((2 * $5)) ] ||
+        fail "$what stands at $left,$top, not centred on the screen"
+}

@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tilvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The whole game on a headless Wayland desktop, played with the compositor's own pointer and
+# keyboard: placed and framed as the README says, played to a win, About pressed again after a
+# click on the game comes to the front with the focus, the next win shows its picture in front,
+# and Exit Game ends the program.
+# Usage: wayland_desktop.sh DESKTOP SCRIPTED_TILVAR TOOLS_DIR
+#   DESKTOP: kwin (native Wayland), mutter (native Wayland, no X), gnome (mutter with Xwayland)
+set -euo pipefail
+TOOLS=$3
+ASSETS=$(cd "$(dirname "$0")/../../assets" && pwd)
+source "$(dirname "$0")/lib/desktop_session.sh"
+start_desktop "$1"
+
+spawn game "$2"
+game=${groups[-1]}
+main=$(wait_placed game shown 30) || fail "the game window did not appear: $(tail -n 3 "$work/game.log")"
+echo "ok: the game window stands at $main on $desktop"
+
+# A title bar above the client area: it differs from the desktop showing above the frame.
+read -r left top <<<"$main"
+[ "$(pixel shown $((left + 200)) $((top - 10)))" != "$(pixel shown $((left + 200)) $((top - 60)))" ] ||
+    fail "the game window has no title bar"
+case $desktop in
+    kwin)
+        expect_centred "$main" 421 400 4 30 "the game window"
+        echo "ok: KWin frames the game window and centres it" ;;
+    gnome)
+        # The game took the X path: mutter frames it as an X window, without maximise.
+        window=$(xdotool search --name '^Tilvar 1.0$') || fail "the game window is no X window under GNOME"
+        read -r _ _ title_bar _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | grep -o '= .*' | tr -d '=,') || true
+        [ "${title_bar:-0}" -gt 0 ] || fail "mutter drew no title bar around the game window"
+        xprop -id "$window" _NET_WM_ALLOWED_ACTIONS | grep -q _NET_WM_ACTION_CLOSE ||
+            fail "the game window cannot be closed from its frame"
+        ! xprop -id "$window" _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE || fail "the game window can be maximised"
+        expect_centred "$main" 421 400 4 30 "the game window"
+        echo "ok: under GNOME the game runs on X, framed by mutter with close and no maximise, centred" ;;
+    mutter)
+        # Qt draws the frame itself; mutter places the window by its own rule.
+        echo "ok: the game window has Qt's own title bar" ;;
+esac
+
+# Places in the game window's client area: the buttons, a bare spot of the background, cells.
+start_button="76 204" about_button="76 268" exit_button="76 320" background="10 10"
+cell_1="188 148" cell_9="348 308"
+
+# Moves the pointer over a cell (which marks its block), then clicks it.
+click_cell() { click_at "$main" $1; }
+
+# The scripted deal is two turns from solved: block 1, then block 4.
+win_game() {
+    click_at "$main" $start_button
+    click_cell "$cell_1"
+    click_cell "$cell_9"
+}
+
+click_at "$main" $start_button
+read -r left top <<<"$main"
+block_1_marked() { screenshot dealt && [ "$(pixel dealt $((left + 147)) $((top + 200)))" = "srgb(255,255,0)" ]; }
+eventually block_1_marked || fail "Start Game dealt no game"
+echo "ok: a click on Start Game deals and marks block 1"
+click_cell "$cell_1"
+click_cell "$cell_9"
+win=$(wait_placed win won) || fail "no win window after solving the board with the pointer"
+echo "ok: played to a win with the pointer; the win window stands at $win"
+[ "$desktop" = mutter ] || expect_centred "$win" 448 268 4 4 "the win window"
+
+# A click on the game window puts it in front of side window $1 (named $2, $3 x $4 px at $5),
+# which it hides where they overlap. mutter opens side windows beside the game instead.
+click_game_over() {
+    local left top x y
+    read -r left top <<<"$main"
+    read -r x y <<<"$5"
+    click_at "$main" $background
+    if [ "$x" -ge $((left + 421)) ] || [ $((x + $3)) -le "$left" ] || [ "$y" -ge $((top + 400)) ] ||
+        [ $((y + $4)) -le "$top" ]; then
+        echo "ok: the $2 window stands beside the game window, clear of it"
+        return 0
+    fi
+    wait_hidden "$1" "$1-behind" || fail "a click on the game left the $2 window in front of it"
+    echo "ok: a click on the game puts the game in front of the $2 window"
+}
+
+click_game_over win win 448 268 "$win"
+win_game
+[ "$(wait_shown win won-again)" = "$win" ] || fail "the next win did not bring the win window forward where it stood"
+echo "ok: after a click on the game, the next win shows the same win window in front"
+click_at "$win" 10 10
+wait_hidden win closed || fail "a click did not close the win window"
+
+click_at "$main" $about_button
+about=$(wait_placed about about) || fail "About opened no About window"
+[ "$desktop" = mutter ] || expect_centred "$about" 323 302 4 4 "the About window"
+click_game_over about About 323 302 "$about"
+click_at "$main" $about_button
+[ "$(wait_shown about about-again)" = "$about" ] || fail "About pressed again did not bring the About window forward where it stood"
+if [ "$desktop" = mutter ]; then
+    # mutter gives a Wayland window that asks for the focus none (see the README): the window
+    # shows, and a click closes it.
+    click_at "$about" 10 10
+    wait_hidden about about-closed || fail "a click did not close the About window"
+    echo "ok: About pressed again after a click on the game shows the About window"
+else
+    drive key $key_enter
+    wait_hidden about about-closed || fail "About pressed again left the keyboard focus elsewhere: Enter did not close it"
+    echo "ok: About pressed again after a click on the game comes forward with the focus (Enter closes it)"
+fi
+
+click_at "$main" $exit_button
+status=0
+for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game" 2>/dev/null && fail "Exit Game did not end the program"
+wait "$game" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "ok: Exit Game ends the program with status 0"
