@@ -10,7 +10,7 @@ set -euo pipefail
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 shots=${SHOTS_DIR:-$(mktemp -d)}
-source "$(dirname "${BASH_SOURCE[0]}")/lib/shots.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 rm -rf "$shots"
 mkdir -p "$shots"
 export XDG_RUNTIME_DIR=$(mktemp -d)
@@ -87,14 +87,6 @@ launch_game() {
     main=$(wait_window "Tilvar 1.0") || fail "the main window did not appear"
 }
 
-# Succeeds as soon as the command given succeeds, trying for up to 5 s.
-eventually() {
-    for _ in $(seq 50); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 # The window manager's stacking order, bottom first, as decimal window ids.
 stacking() {

@@ -7,8 +7,8 @@
 # tool can ask these compositors where a window stands, so windows are found on the
 # screenshots by the pictures they show (find_picture).
 #
-# The caller sets TOOLS (the folder holding find_picture, and wayland/kwin_fake_input below it) and ASSETS (the
-# pictures), and calls start_desktop.
+# The caller sets TOOLS (the folder holding find_picture, and wayland/kwin_fake_input below it)
+# and ASSETS (the pictures), and calls start_desktop.
 
 set -euo pipefail
 
@@ -20,6 +20,9 @@ mkdir -p "$shots"
 export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
 export XDG_DATA_HOME=$work/data XDG_STATE_HOME=$work/state
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+# A session bus, PipeWire and Xwayland take longer to come up than a window does.
+EVENTUALLY_S=${EVENTUALLY_S:-10}
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_CURRENT_DESKTOP XAUTHORITY
 groups=()
 
@@ -58,14 +61,6 @@ spawn() {
     groups+=($!)
 }
 
-# Succeeds as soon as the command given succeeds, trying for up to $EVENTUALLY_S seconds (10).
-eventually() {
-    local deadline=$((SECONDS + ${EVENTUALLY_S:-10}))
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.2
-    done
-}
 
 # The screen is 1024 x 768 on every desktop.
 screen_width=1024 screen_height=768

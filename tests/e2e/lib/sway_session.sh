@@ -37,7 +37,7 @@ programs=("$@")
 work=$(mktemp -d)
 shots=${SHOTS_DIR:-$work/shots}
 mkdir -p "$shots"
-source "$(dirname "${BASH_SOURCE[0]}")/shots.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 pids=()
@@ -135,14 +135,6 @@ in_front() {
     [ "${top%% *}" = 1 ] && [ "$(cut -d' ' -f10- <<<"$top")" = "$1" ]
 }
 
-# Succeeds as soon as the command given succeeds, trying for up to 5 s.
-eventually() {
-    for _ in $(seq 50); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 # Fails unless the client area of the window titled $1 is centred on the point $2,$3 within 1 px.
 expect_centred_on() {

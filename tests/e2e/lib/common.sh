@@ -1,8 +1,18 @@
 # SPDX-FileCopyrightText: 2026 The Tilvar developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Comparing screenshots saved in $shots, for the X and the Wayland sessions alike. The sourcing
-# script defines fail.
+# Shared by the X and the Wayland sessions: waiting for a state, comparing screenshots saved in
+# $shots. The sourcing script defines fail.
+
+# Succeeds as soon as the command given succeeds, trying for up to EVENTUALLY_S seconds (5 unless
+# set).
+eventually() {
+    local deadline=$((SECONDS + ${EVENTUALLY_S:-5}))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
 
 # Number of pixels that differ between two saved shots within a region "WxH+X+Y".
 changed_pixels() {
