@@ -59,14 +59,16 @@ start_orca() {
 mark() { said_from=$(($(wc -l <"$spoken") + 1)); }
 said() { tail -n "+$said_from" "$spoken"; }
 
-# Waits until Orca has said nothing new for 0.8 s (at most 8 s), then prints what it said.
+# Waits until Orca has said nothing new for 0.8 s, and for 2 s at least when it has said nothing
+# yet, since a loaded machine may take that long to speak (at most 10 s); then prints what it said.
 settle() {
-    local before=-1 now quiet=0
-    for _ in $(seq 80); do
+    local before=-1 now quiet=0 waited=0
+    for _ in $(seq 100); do
         now=$(wc -l <"$spoken")
+        waited=$((waited + 1))
         if [ "$now" -eq "$before" ]; then
             quiet=$((quiet + 1))
-            [ "$quiet" -ge 8 ] && break
+            [ "$quiet" -ge 8 ] && { [ "$now" -ge "$said_from" ] || [ "$waited" -ge 20 ]; } && break
         else
             quiet=0
             before=$now
