@@ -6,9 +6,10 @@
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QLabel>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -76,15 +77,18 @@ public:
 private:
     QList<QObject*> children() const
     {
-        QList<QObject*> shown;
-        for (QObject* child : widget()->children()) {
-            const QString name = child->objectName();
-            if (child->isWidgetType() ? !static_cast<QWidget*>(child)->isWindow() && name != QLatin1String("Label10")
-                        && name != QLatin1String("Label21")
-                                      : name == kNewsName)
-                shown.append(child);
-        }
+        QList<QObject*> shown = widget()->children();
+        shown.removeIf([](const QObject* child) { return !Shown(*child); });
         return shown;
+    }
+
+    static bool Shown(const QObject& child)
+    {
+        const QString name = child.objectName();
+        if (!child.isWidgetType())
+            return name == kNewsName;
+        return !static_cast<const QWidget&>(child).isWindow() && name != QLatin1String("Label10")
+            && name != QLatin1String("Label21");
     }
 };
 
@@ -145,33 +149,30 @@ void AccessibleNames::refreshSoon()
         QTimer::singleShot(0, this, &AccessibleNames::refresh);
 }
 
-void AccessibleNames::announceSoon(QString news, FocusedName withName)
+void AccessibleNames::announceSoon(QString news, Then then)
 {
     news_ = std::move(news);
-    withName_ = withName;
+    then_ = then;
     refreshSoon();
 }
 
 void AccessibleNames::refresh()
 {
     pending_ = false;
-    QWidget* focused = QApplication::focusWidget();
-    bool renamed = false;
     for (const auto& [widget, name] : names_)
-        if (const QString now = name(); now != widget->accessibleName()) {
+        if (const QString now = name(); now != widget->accessibleName())
             widget->setAccessibleName(now);
-            renamed = renamed || widget == focused;
-        }
     if (!news_.isEmpty())
-        tell(focused, renamed);
+        tell();
 }
 
-void AccessibleNames::tell(QWidget* focused, bool renamed)
+void AccessibleNames::tell()
 {
     QString news = std::exchange(news_, QString());
-    const bool inWindow = focused && focused->window() == &window_;
-    if (inWindow && (withName_ == FocusedName::Always || (withName_ == FocusedName::IfChanged && renamed)))
-        news += QStringLiteral(". ") + QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name);
+    const auto focused = [](const auto& named) { return named.first->hasFocus(); };
+    const auto cell = std::find_if(names_.begin(), names_.end(), focused);
+    if (then_ == Then::FocusedCell && cell != names_.end())
+        news += QStringLiteral(". ") + cell->first->accessibleName();
     delete told_.data();
     told_ = new QObject(&window_);
     told_->setObjectName(kNewsName);

@@ -30,9 +30,8 @@ void InstallAccessibility();
 // (a new one each time, so that no screen reader can read an old text from its cache).
 class AccessibleNames : public QObject {
 public:
-    // Whether the news ends with the focused control's name: the number a player needs after a
-    // deal, or the focused cell's new number after a turn that moved it.
-    enum class FocusedName { Never, IfChanged, Always };
+    // What follows the news: nothing, or the name of the focused cell (one of the named widgets).
+    enum class Then { Nothing, FocusedCell };
 
     explicit AccessibleNames(QWidget& window) : window_(window) {}
 
@@ -40,16 +39,16 @@ public:
     void add(QWidget* widget, std::function<QString()> name);
     void refreshSoon();
     // Replaces any news still untold from the same event.
-    void announceSoon(QString news, FocusedName withName);
+    void announceSoon(QString news, Then then);
 
 private:
     void refresh();
-    void tell(QWidget* focused, bool renamed);
+    void tell();
 
     QWidget& window_;
     std::vector<std::pair<QWidget*, std::function<QString()>>> names_;
     bool pending_ = false;
     QString news_;
-    FocusedName withName_ = FocusedName::Never;
+    Then then_ = Then::Nothing;
     QPointer<QObject> told_;
 };

@@ -93,7 +93,7 @@ void Form1::angkaClick(int) { game_.RotateBlock(); }
 void Form1::command1Click()
 {
     game_.NewGame();
-    names_.announceSoon(QStringLiteral("New game. ") + countName(), AccessibleNames::FocusedName::Always);
+    names_.announceSoon(QStringLiteral("New game. ") + countName(), AccessibleNames::Then::FocusedCell);
 }
 
 void Form1::command2Click() { Open(frmAbout_, *this); }
@@ -166,7 +166,7 @@ void Form1::SetMarkerVisible(int block, bool visible)
     marker.visible = visible;
     update(marker.geometry);
     if (visible)
-        names_.announceSoon(blockNews(block), AccessibleNames::FocusedName::Never);
+        names_.announceSoon(blockNews(block), AccessibleNames::Then::Nothing);
     else
         names_.refreshSoon();
 }
@@ -174,8 +174,9 @@ void Form1::SetMarkerVisible(int block, bool visible)
 void Form1::SetCountText(const std::string& text)
 {
     correctlbl_->setText(Text(text));
-    // Written by every turn and deal; a deal tells more once it is over.
-    names_.announceSoon(countName(), AccessibleNames::FocusedName::IfChanged);
+    // Written by every turn and deal; a deal tells more once it is over. A turn always moves the
+    // clicked cell's number, and the click focused that cell.
+    names_.announceSoon(countName(), AccessibleNames::Then::FocusedCell);
 }
 
 void Form1::SetClockRunning(bool on)
