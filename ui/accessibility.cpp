@@ -92,8 +92,8 @@ private:
     }
 };
 
-// One piece of news, as a notification that is never on screen: Orca speaks it as it is shown
-// and keeps it in its list of notifications, and flat review passes it by.
+// One piece of news, as a notification that is never on screen: Orca speaks it as it is shown,
+// and flat review passes it by.
 class NewsAccessible : public QAccessibleObject {
 public:
     NewsAccessible(QObject* news, QString text) : QAccessibleObject(news), text_(std::move(text)) {}
