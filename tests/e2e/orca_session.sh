@@ -47,12 +47,14 @@ start_orca() {
         XDG_DATA_HOME=$XDG_RUNTIME_DIR/home/.local/share XDG_CACHE_HOME=$XDG_RUNTIME_DIR/home/.cache \
         setsid orca -u "$XDG_RUNTIME_DIR/orca" --debug-file "$orca_debug" >"$XDG_RUNTIME_DIR/orca.log" 2>&1 &
     groups+=($!)
-    # Orca greets the user once it listens.
+    # Orca greets the user once it listens; the greeting is let pass before the game starts.
     for _ in $(seq 300); do
-        [ -s "$spoken" ] && return 0
+        [ -s "$spoken" ] && break
         sleep 0.1
     done
-    fail "Orca said nothing within 30 s"
+    [ -s "$spoken" ] || fail "Orca said nothing within 30 s"
+    said_from=1
+    settle >/dev/null
 }
 
 # Lines spoken since mark was last called.
