@@ -90,7 +90,11 @@ void Form1::angkaMouseMove(int index) { game_.HoverCell(static_cast<std::int16_t
 
 void Form1::angkaClick(int) { game_.RotateBlock(); }
 
-void Form1::command1Click() { game_.NewGame(); }
+void Form1::command1Click()
+{
+    game_.NewGame();
+    names_.announceSoon(QStringLiteral("New game. ") + countName(), AccessibleNames::Then::FocusedCell);
+}
 
 void Form1::command2Click() { Open(frmAbout_, *this); }
 
@@ -104,15 +108,17 @@ void Form1::timer1Timer()
 }
 
 // Screen readers hear each cell on its box: where it is, what it holds, and whether the shown
-// marker stands around it; and what the count and the clock show. The labels inside the boxes
-// keep a fixed name of their own, which stops QLabel announcing each caption they take.
+// marker stands around it; and what the count and the clock show, with their captions. The
+// labels inside the boxes keep a fixed name of their own, which stops QLabel announcing each
+// caption they take. The news of a deal, a turn and a newly highlighted block is told where the
+// focus is.
 void Form1::describeForScreenReaders()
 {
     for (int cell = 1; cell <= 9; ++cell) {
         angka_[cell - 1]->setAccessibleName(QStringLiteral("Cell %1").arg(cell));
         names_.add(picture1_[cell - 1], [this, cell] { return cellName(cell); });
     }
-    names_.add(correctlbl_, [this] { return QStringLiteral("Correct position: %1").arg(correctlbl_->text()); });
+    names_.add(correctlbl_, [this] { return countName(); });
     timelbl_->setAccessibleName(QStringLiteral("Time"));
 }
 
@@ -122,12 +128,28 @@ QString Form1::cellName(int cell) const
                        .arg((cell - 1) / 3 + 1)
                        .arg((cell - 1) % 3 + 1)
                        .arg(angka_[cell - 1]->text());
-    // The shown marker is drawn around the boxes of its block's cells.
-    const QRect box = picture1_[cell - 1]->geometry();
-    const auto around = [&](const RectangleShape& marker) { return marker.visible && marker.geometry.contains(box); };
+    const auto around = [&](const RectangleShape& marker) { return marker.visible && inMarker(cell, marker); };
     if (std::any_of(blok_.begin(), blok_.end(), around))
         name += QStringLiteral(", in the highlighted block");
     return name;
+}
+
+// A marker is drawn around the boxes of its block's cells.
+bool Form1::inMarker(int cell, const RectangleShape& marker) const
+{
+    return marker.geometry.contains(picture1_[cell - 1]->geometry());
+}
+
+QString Form1::countName() const { return QStringLiteral("Correct position: %1").arg(correctlbl_->text()); }
+
+// "Block 4 highlighted: cells 5, 6, 8, 9", the cells a click turns.
+QString Form1::blockNews(int block) const
+{
+    QStringList cells;
+    for (int cell = 1; cell <= 9; ++cell)
+        if (inMarker(cell, blok_[block - 1]))
+            cells << QString::number(cell);
+    return QStringLiteral("Block %1 highlighted: cells %2").arg(block).arg(cells.join(QStringLiteral(", ")));
 }
 
 void Form1::SetCellText(int cell, const std::string& text)
@@ -143,13 +165,18 @@ void Form1::SetMarkerVisible(int block, bool visible)
         return;
     marker.visible = visible;
     update(marker.geometry);
-    names_.refreshSoon();
+    if (visible)
+        names_.announceSoon(blockNews(block), AccessibleNames::Then::Nothing);
+    else
+        names_.refreshSoon();
 }
 
 void Form1::SetCountText(const std::string& text)
 {
     correctlbl_->setText(Text(text));
-    names_.refreshSoon();
+    // Written by every turn and deal; a deal tells more once it is over. A turn always moves the
+    // clicked cell's number, and the click focused that cell.
+    names_.announceSoon(countName(), AccessibleNames::Then::FocusedCell);
 }
 
 void Form1::SetClockRunning(bool on)

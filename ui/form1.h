@@ -53,6 +53,9 @@ private:
     void centreOnScreen();
     void describeForScreenReaders();
     QString cellName(int cell) const;
+    QString countName() const;
+    QString blockNews(int block) const;
+    bool inMarker(int cell, const RectangleShape& marker) const;
 
     void formLoad();
     void angkaMouseMove(int index);
@@ -76,7 +79,7 @@ private:
     QToolButton* command3_ = nullptr;
     QTimer* timer1_ = nullptr;
 
-    AccessibleNames names_;
+    AccessibleNames names_{*this};
     QPointer<Form2> form2_;
     QPointer<frmAbout> frmAbout_;
 };

@@ -7,5 +7,6 @@
 Form2::Form2(const QScreen& screen)
     : PictureWindow(QStringLiteral("You Win !!"), QStringLiteral("win"), QSize(448, 268), screen)
 {
-    setAccessibleDescription(QStringLiteral("You Win !! Well done"));  // the words on the picture
+    // The words on the picture but its title, which a screen reader reads as the window's name.
+    setAccessibleDescription(QStringLiteral("Well done"));
 }

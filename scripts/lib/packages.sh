@@ -43,6 +43,8 @@ test_packages=(
     kde-style-breeze python3        # KDE's colour schemes, and measuring the captions under them
     dbus                            # a session bus for each window manager and for AT-SPI
     at-spi2-core python3-pyatspi    # the accessibility bus, read as a screen reader does
+    orca speech-dispatcher procps   # a real screen reader, a speech server whose generic module
+                                    # writes down what it says, and pgrep, which Orca calls
     fonts-dejavu-core fonts-urw-base35   # the faces that stand in when Liberation is missing
     sway wtype grim                 # a headless Wayland compositor, its keyboard, its screenshots
     kwin-wayland kde-spectacle qtwayland5   # headless KWin; spectacle's screenshots need Qt 5's Wayland platform

@@ -88,6 +88,44 @@ def expected_cells(numbers, block_cells):
             for i, n in enumerate(numbers.split(), start=1)]
 
 
+def watched_objects(frame):
+    """The objects whose names follow the game: the nine cells and the count."""
+    return [o for o in descendants(frame) if o.name.startswith(("Row ", "Correct position"))]
+
+
+def name_changes(watched, action, seconds=1.5):
+    """Runs `action` and gives the names of the watched objects that sent a name change, once per
+    event, sorted. Events from other objects are left out by their source, not by their timing: a
+    cell's tool tip, shown once the pointer has rested on the cell for a while, sends one too, and
+    may already be gone (its name empty) when the event is read."""
+    sources = []
+    listener = lambda event: sources.append(event.source)
+    pyatspi.Registry.registerEventListener(listener, "object:property-change:accessible-name")
+    pump(0.5)
+    sources.clear()
+    action()
+    pump(seconds)
+    pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-name")
+    counted = [source.name for source in sources if any(source == w for w in watched)]
+    others = [role_name(source) for source in sources if not any(source == w for w in watched)]
+    if others:
+        print(f"note: name changes from other objects left out: {others}")
+    return sorted(counted)
+
+
+def role_name(accessible):
+    try:
+        return accessible.getRoleName()
+    except Exception:  # gone already
+        return "an object no longer there"
+
+
+def expect_changes(what, found, expected):
+    if found != sorted(expected):
+        fail(f"{what} announced {found}, not {sorted(expected)}")
+    print(f"ok: {what} sent {len(found)} name changes, each once")
+
+
 def focused_name(frame):
     for obj in descendants(frame):
         if obj.getState().contains(pyatspi.STATE_FOCUSED):
@@ -116,35 +154,33 @@ def main():
         fail(f"read twice, or a cell label left in the tree: {repeated or names}")
     print("ok: nothing is read twice; the cell labels are hidden behind their boxes")
 
-    key("alt+s")
-    wait_for("the cells after the deal, block 1 marked", lambda: cell_names(frame),
-             expected_cells("2 6 3 1 4 9 7 5 8", {1, 2, 4, 5}))
+    watched = watched_objects(frame)
+    xdotool("mousemove", "0", "0")  # off the window, which stands in the middle of the screen
+    # A deal announces each cell and the count once, as dealt: never the cleared board between.
+    dealt = "2 6 3 1 4 9 7 5 8"
+    expect_changes("the deal", name_changes(watched, lambda: key("alt+s")),
+                   expected_cells(dealt, {1, 2, 4, 5}) + ["Correct position: 2"])
+    over_cell(2)
+    # From block 1 onto block 2: cells 1 and 4 leave the block, 3 and 6 enter it.
+    expect_changes("the move onto block 2", name_changes(watched, lambda: over_cell(3)),
+                   [expected_cells(dealt, {2, 3, 5, 6})[i - 1] for i in (1, 3, 4, 6)])
     over_cell(9)
     wait_for("the pointer over cell 9 marks block 4", lambda: cell_names(frame),
-             expected_cells("2 6 3 1 4 9 7 5 8", {5, 6, 8, 9}))
+             expected_cells(dealt, {5, 6, 8, 9}))
     over_cell(1)
     wait_for("the pointer over cell 1 marks block 1 again", lambda: cell_names(frame),
-             expected_cells("2 6 3 1 4 9 7 5 8", {1, 2, 4, 5}))
+             expected_cells(dealt, {1, 2, 4, 5}))
 
-    announced = []
-    listener = lambda event: announced.append(event.source.name)
-    pyatspi.Registry.registerEventListener(listener, "object:property-change:accessible-name")
-    pump(0.5)
-    announced.clear()
-    xdotool("click", "1")
-    pump(1.5)  # long enough for a clock tick, which announces nothing
-    pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-name")
-    # Block 1 turns 2 6 / 1 4 into 1 2 / 4 6: all four cells change, and the count goes from 2 to 5.
-    expected = sorted(expected_cells("1 2 3 4 6 9 7 5 8", {1, 2, 4, 5})[i - 1] for i in (1, 2, 4, 5))
-    expected.append("Correct position: 5")
-    if sorted(announced) != sorted(expected):
-        fail(f"one turn announced {sorted(announced)}, not {sorted(expected)}")
-    print(f"ok: one turn sent {len(announced)} name changes: the four turned cells and the count")
+    # Block 1 turns 2 6 / 1 4 into 1 2 / 4 6: all four cells change, and the count goes from 2 to
+    # 5. The wait covers a clock tick, which announces nothing.
+    turned = [expected_cells("1 2 3 4 6 9 7 5 8", {1, 2, 4, 5})[i - 1] for i in (1, 2, 4, 5)]
+    expect_changes("one turn", name_changes(watched, lambda: xdotool("click", "1")),
+                   turned + ["Correct position: 5"])
 
     over_cell(9)
     xdotool("click", "1")
     wait_for("the win window reads its picture", lambda: window_text(app, "You Win !!"),
-             ("frame", "You Win !! Well done"))
+             ("frame", "Well done"))
     key("alt+a")
     wait_for("the About window reads its picture", lambda: window_text(app, "About Tilvar"),
              ("frame", "Tilvar. Version 1.0. Dorvane 2002"))

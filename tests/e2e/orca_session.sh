@@ -1,0 +1,81 @@
+# SPDX-FileCopyrightText: 2026 The Tilvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Sourced after x_session.sh, inside a D-Bus session of the test's own: the accessibility bus,
+# speech-dispatcher whose only voice appends each utterance to a file, and Orca with its settings
+# and home in this run's folder. Only one Orca may run per user, so the test waits for any other
+# to end rather than replacing it (orca -r would end every Orca of the user).
+
+speech_dir=$XDG_RUNTIME_DIR/speech
+spoken=$speech_dir/spoken.txt
+orca_debug=${SHOTS_DIR:-$XDG_RUNTIME_DIR}/orca-debug.out
+
+# speech-dispatcher loads no output module without a sound device unless told to use ALSA's null
+# device. Its config expands ${...}, so the module's command names the file literally.
+start_speech() {
+    mkdir -p "$speech_dir/modules"
+    : >"$spoken"
+    cat >"$speech_dir/modules/capture.conf" <<EOF
+GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >>$spoken"
+AddVoice "en" "MALE1" "capture"
+DefaultVoice "capture"
+GenericLanguage "en" "en" "utf-8"
+EOF
+    cat >"$speech_dir/speechd.conf" <<EOF
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "capture" "sd_generic" "$speech_dir/modules/capture.conf"
+DefaultModule capture
+LanguageDefaultModule "en" "capture"
+DefaultLanguage "en"
+EOF
+    setsid speech-dispatcher -s -t 0 -C "$speech_dir" -c unix_socket -S "$speech_dir/socket" \
+        >"$speech_dir/speechd.log" 2>&1 &
+    groups+=($!)
+    export SPEECHD_ADDRESS=unix_socket:$speech_dir/socket
+    eventually test -S "$speech_dir/socket" || fail "speech-dispatcher did not start"
+}
+
+start_orca() {
+    for _ in $(seq 120); do
+        pgrep -u "$(id -u)" -x orca >/dev/null || break
+        sleep 1
+    done
+    pgrep -u "$(id -u)" -x orca >/dev/null && fail "another Orca of this user is still running"
+    mkdir -p "$XDG_RUNTIME_DIR/home" "$XDG_RUNTIME_DIR/orca"
+    HOME=$XDG_RUNTIME_DIR/home XDG_CONFIG_HOME=$XDG_RUNTIME_DIR/home/.config \
+        XDG_DATA_HOME=$XDG_RUNTIME_DIR/home/.local/share XDG_CACHE_HOME=$XDG_RUNTIME_DIR/home/.cache \
+        setsid orca -u "$XDG_RUNTIME_DIR/orca" --debug-file "$orca_debug" >"$XDG_RUNTIME_DIR/orca.log" 2>&1 &
+    groups+=($!)
+    # Orca greets the user once it listens; the greeting is let pass before the game starts.
+    for _ in $(seq 300); do
+        [ -s "$spoken" ] && break
+        sleep 0.1
+    done
+    [ -s "$spoken" ] || fail "Orca said nothing within 30 s"
+    said_from=1
+    settle >/dev/null
+}
+
+# Lines spoken since mark was last called.
+mark() { said_from=$(($(wc -l <"$spoken") + 1)); }
+said() { tail -n "+$said_from" "$spoken"; }
+
+# Waits until Orca has said nothing new for 0.8 s, and for 2 s at least when it has said nothing
+# yet, since a loaded machine may take that long to speak (at most 10 s); then prints what it said.
+settle() {
+    local before=-1 now quiet=0 waited=0
+    for _ in $(seq 100); do
+        now=$(wc -l <"$spoken")
+        waited=$((waited + 1))
+        if [ "$now" -eq "$before" ]; then
+            quiet=$((quiet + 1))
+            [ "$quiet" -ge 8 ] && { [ "$now" -ge "$said_from" ] || [ "$waited" -ge 20 ]; } && break
+        else
+            quiet=0
+            before=$now
+        fi
+        sleep 0.1
+    done
+    said
+}
