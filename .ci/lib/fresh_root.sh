@@ -11,8 +11,6 @@ source "$repo/scripts/lib/common.sh"
 # Limits, within the CI's own: a root that has not finished by then has failed.
 run_timeout=$((15 * 60))
 test_timeout=$((40 * 60))
-# X displays below this number are taken inside the roots (see lock_low_displays).
-first_free_display=200
 
 phase_times=()
 
@@ -84,7 +82,7 @@ in_root() {
 run_in_root() {
     local root=$1 limit=$2 command=$3 status=0
     mount_root "$root"
-    lock_low_displays "$root"
+    lock_displays_in_use "$root"
     in_root "$root" dpkg-query -W -f='${Package}\n' | sort >"$root.packages-before"
     timeout --kill-after=30 "$limit" chroot "$root" "${root_env[@]}" \
         bash -c "cd /root/tilvar && $command" || status=$?
@@ -144,12 +142,14 @@ unmount_root() {
     return 0
 }
 
-# The root shares this machine's network namespace, and with it the abstract sockets of X
-# servers outside it, which its /tmp cannot see. Lock files for the low display numbers, held by
-# pid 1 (always alive), keep the root's X servers from choosing a number in use outside.
-lock_low_displays() {
+# The root shares this machine's network namespace, and with it the abstract sockets of the X
+# servers outside it, which its own /tmp does not show. Lock files in the root's /tmp, held by
+# pid 1 (always alive), keep the root's X servers off the numbers in use outside and off the low
+# ones a desktop takes, and leave the rest free: mutter's Xwayland looks at no more than 50
+# numbers from 0.
+lock_displays_in_use() {
     local root=$1 n
-    for ((n = 0; n < first_free_display; n++)); do
+    for n in {0..9} $(grep -o '@/tmp/\.X11-unix/X[0-9]*' /proc/net/unix | grep -o '[0-9]*$' | sort -un); do
         printf '%10d\n' 1 >"$root/tmp/.X$n-lock"
     done
 }
