@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Tilvar developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# A minbase Debian 12 root made with debootstrap, entered with chroot, for .ci/run. Every mount
+# Minbase Debian roots made with debootstrap (12 "bookworm" and 13 "trixie"), entered with chroot,
+# for .ci/run. Every mount
 # made here is private to this mount namespace's view of the root and is undone by cleanup_roots,
 # which deletes nothing while anything below the work folder is still mounted.
 
@@ -19,9 +20,24 @@ phase() {
     local name=$1 start=$SECONDS
     shift
     echo "=== $name"
-    "$@"
-    phase_times+=("$(printf '%-28s %4d s' "$name" $((SECONDS - start)))")
-    echo "=== $name: passed in $((SECONDS - start)) s"
+    local status=0
+    "$@" || status=$?
+    local verdict=passed
+    [ "$status" -eq 0 ] || verdict=FAILED
+    phase_times+=("$(printf '%-32s %-6s %4d s' "$name" "$verdict" $((SECONDS - start)))")
+    echo "=== $name: $verdict in $((SECONDS - start)) s"
+    return "$status"
+}
+
+# Both README commands in fresh roots of the release $2, made below the folder $1.
+prove_release() {
+    local work=$1 release=$2
+    local run_root=$work/$release-run-root test_root=$work/$release-test-root
+    phase "$release: the fresh root" make_pristine_root "$run_root" "$release" || return 1
+    cp -a "$run_root" "$test_root" || return 1
+    phase "$release: scripts/run" run_in_root "$run_root" "$run_timeout" scripts/run &&
+        check_picture "$run_root" || return 1
+    phase "$release: scripts/test" run_in_root "$test_root" "$test_timeout" scripts/test
 }
 
 print_phase_times() {
@@ -29,41 +45,56 @@ print_phase_times() {
     printf '%s\n' "${phase_times[@]}"
 }
 
-# The Debian archive this machine installs from: the URI of the apt source for the release
-# itself (not its -updates or -security suites), from deb822 files or the one-line format.
+# This machine's own release, whose apt sources name the archive every root is made from.
+host_release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+
+# The Debian archive this machine installs from: the URI of the apt source for its release
+# itself (not its -updates or -security suites), from deb822 files or the one-line format. The
+# archive that serves one release serves the others.
 debian_archive() {
     local uri
-    uri=$(awk 'BEGIN {RS = ""} /(^|\n)Suites:([^\n]* )?bookworm( |\n|$)/ {
+    uri=$(awk -v release="$host_release" 'BEGIN {RS = ""}
+              $0 ~ "(^|\n)Suites:([^\n]* )?" release "( |\n|$)" {
                    if (match($0, /(^|\n)URIs: *[^ \n]+/)) {
                        s = substr($0, RSTART, RLENGTH); sub(/^\n?URIs: */, "", s); print s; exit } }' \
               /etc/apt/sources.list.d/*.sources 2>/dev/null)
-    [ -n "$uri" ] || uri=$(awk '$1 == "deb" && $3 == "bookworm" {print $2; exit}' /etc/apt/sources.list 2>/dev/null)
-    [ -n "$uri" ] || { echo "No Debian 12 archive in this machine's apt sources." >&2; return 1; }
+    [ -n "$uri" ] || uri=$(awk -v release="$host_release" '$1 == "deb" && $3 == release {print $2; exit}' \
+                               /etc/apt/sources.list 2>/dev/null)
+    [ -n "$uri" ] || { echo "No $host_release archive in this machine's apt sources." >&2; return 1; }
     echo "$uri"
 }
 
-# Makes the root at $1: debootstrap, this machine's way of reaching the archive (its apt sources
-# and access settings, its resolver), then git and ca-certificates, as the README asks a new user
-# to have, and a clone of the commit under test in /root/tilvar.
+# Makes the root at $1 of the release named $2: debootstrap, this machine's way of reaching the
+# archive (its apt sources, renamed for that release, its resolver, and its access settings that
+# no package owns: a package's own conffile copied in would stop that package at its prompt),
+# then git and ca-certificates, as the README asks a new user to have, and a clone of the commit
+# under test in /root/tilvar.
 make_pristine_root() {
-    local root=$1 archive
+    local root=$1 release=$2 archive file
     archive=$(debian_archive)
-    echo "debootstrap --variant=minbase bookworm from $archive"
-    debootstrap --variant=minbase bookworm "$root" "$archive" >"$root.debootstrap.log" 2>&1 ||
+    echo "debootstrap --variant=minbase $release from $archive"
+    debootstrap --variant=minbase "$release" "$root" "$archive" >"$root.debootstrap.log" 2>&1 ||
         { tail -n 30 "$root.debootstrap.log" >&2; return 1; }
     rm -f "$root.debootstrap.log" "$root/etc/apt/sources.list"
-    cp /etc/apt/sources.list.d/*.sources "$root/etc/apt/sources.list.d/" 2>/dev/null ||
-        cp /etc/apt/sources.list "$root/etc/apt/"
-    grep -l '^Acquire::' /etc/apt/apt.conf.d/* 2>/dev/null | xargs -r cp -t "$root/etc/apt/apt.conf.d/"
+    for file in /etc/apt/sources.list.d/*.sources /etc/apt/sources.list; do
+        [ -f "$file" ] || continue
+        sed "s/\b$host_release\b/$release/g" "$file" >"$root$file"
+    done
+    for file in $(grep -l '^Acquire::' /etc/apt/apt.conf.d/* 2>/dev/null); do
+        dpkg -S "$file" >/dev/null 2>&1 || cp "$file" "$root/etc/apt/apt.conf.d/"
+    done
     cp -L /etc/resolv.conf "$root/etc/resolv.conf"
 
-    git -C "$repo" bundle create "$root/root/tilvar.bundle" HEAD 2>/dev/null
-    mount_root "$root"
-    in_root "$root" bash -c 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends git ca-certificates >/dev/null &&
-        git -c advice.detachedHead=false clone -q /root/tilvar.bundle /root/tilvar && rm /root/tilvar.bundle &&
-        echo "cloned $(git -C /root/tilvar log -1 --format="%h %s")"'
+    git -C "$repo" bundle create "$root/root/tilvar.bundle" HEAD 2>/dev/null || return 1
+    # Called where a failure is handled, so set -e stops nothing here: each step says its status.
+    local status=0
+    mount_root "$root" &&
+        in_root "$root" bash -c 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive \
+            apt-get install -y -qq --no-install-recommends git ca-certificates >/dev/null &&
+            git -c advice.detachedHead=false clone -q /root/tilvar.bundle /root/tilvar && rm /root/tilvar.bundle &&
+            echo "cloned $(git -C /root/tilvar log -1 --format="%h %s")"' || status=1
     unmount_root "$root"
+    return "$status"
 }
 
 # A command in the root runs as a new user's would: root's login environment and nothing of ours
@@ -119,19 +150,18 @@ check_picture() {
 # mount is made private at once, so nothing mounted below it reaches this machine's own tree.
 mount_root() {
     local root=$1
-    mount_private "$root/proc" -t proc proc
-    mount_private "$root/sys" --bind /sys
-    mount_private "$root/dev" --bind /dev
-    mount_private "$root/dev/pts" --bind /dev/pts
-    mount_private "$root/dev/shm" -t tmpfs -o mode=1777 tmpfs
-    mount_private "$root/tmp" -t tmpfs -o mode=1777 tmpfs
+    mount_private "$root/proc" -t proc proc &&
+        mount_private "$root/sys" --bind /sys &&
+        mount_private "$root/dev" --bind /dev &&
+        mount_private "$root/dev/pts" --bind /dev/pts &&
+        mount_private "$root/dev/shm" -t tmpfs -o mode=1777 tmpfs &&
+        mount_private "$root/tmp" -t tmpfs -o mode=1777 tmpfs
 }
 
 mount_private() {
     local target=$1
     shift
-    mount "$@" "$target"
-    mount --make-private "$target"
+    mount "$@" "$target" && mount --make-private "$target"
 }
 
 unmount_root() {
