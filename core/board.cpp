@@ -3,6 +3,8 @@
 
 #include "puzzle.h"
 
+#include <algorithm>
+
 namespace tilvar {
 
 namespace {
@@ -31,17 +33,28 @@ void Puzzle::HoverCell(std::int16_t cell)
 {
     if (IsTrue(state_.stopped))
         return;
-    for (std::int16_t block = 1; block <= kBlocks; ++block) {
-        const int c = state_.corner[block];
-        if (cell != c && cell != c + kTopRight && cell != c + kBottomLeft && cell != c + kBottomRight)
-            continue;
-        if (block != state_.selected) {
-            view_.SetMarkerVisible(state_.selected, false);
-            view_.SetMarkerVisible(block, true);
-            state_.selected = block;
-        }
-        return;
+    const std::int16_t block = BlockHolding(cell);
+    if (block != 0 && block != state_.selected) {
+        view_.SetMarkerVisible(state_.selected, false);
+        view_.SetMarkerVisible(block, true);
+        state_.selected = block;
     }
+}
+
+std::int16_t Puzzle::BlockHolding(int cell) const
+{
+    for (std::int16_t block = 1; block <= kBlocks; ++block) {
+        const std::array<int, 4> cells = CellsOf(block);
+        if (std::find(cells.begin(), cells.end(), cell) != cells.end())
+            return block;
+    }
+    return 0;
+}
+
+std::array<int, 4> Puzzle::CellsOf(int block) const
+{
+    const int c = state_.corner[block];
+    return {c, c + kTopRight, c + kBottomLeft, c + kBottomRight};
 }
 
 void Puzzle::RotateBlock()

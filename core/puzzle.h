@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -22,9 +23,16 @@ public:
     // the first game. Writes nothing to the view.
     void SetUp();
 
-    // The pointer is over `cell` (1..9): selects the first block, in the order 1..4, that
-    // contains it. Markers are written only when the selection changes.
+    // The pointer is over `cell` (1..9): selects BlockHolding(cell). Markers are written only
+    // when the selection changes.
     void HoverCell(std::int16_t cell);
+
+    // The first block, in the order 1..4, that contains `cell` (1..9): the one the pointer over
+    // that cell selects, and so the one a click there turns. Valid once SetUp has run.
+    std::int16_t BlockHolding(int cell) const;
+
+    // The four cells of `block` (1..4) in reading order. Valid once SetUp has run.
+    std::array<int, 4> CellsOf(int block) const;
 
     // Turns the selected block a quarter turn clockwise, rescores, and announces a win when all
     // nine cells are in place. Which cell was clicked does not matter.

@@ -4,18 +4,16 @@
 #include "accessibility.h"
 
 #include <QAccessible>
-#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QLabel>
-#include <QTimer>
 
-#include <algorithm>
+#include "accessible_names.h"
 
 namespace {
 
 // A cell box stands for its cell: named after it, read as text, and with no children, so the
-// number is not read a second time from the label inside. Its description is what the label's
-// tool tip tells a pointer user.
+// number is not read a second time from the label inside. Its description (set by the window)
+// tells what a click there does, while the label's tool tip keeps its words for pointer users.
 // Its role is a plain filler: Orca 43 would say "label" after every cell, and would drop its
 // name changes, so the focused cell could not tell its new number.
 class CellBoxAccessible : public QAccessibleWidget {
@@ -27,13 +25,16 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
-    QString text(QAccessible::Text t) const override
+    // Orca clicks and routes the pointer to the centre of an object's extents, and then takes a
+    // pointer that stands exactly there already for one that failed to move: "Could not find
+    // current location." The box is 73 px, whose centre falls on a half pixel that the pointer
+    // never matches; it reports an even size, leaving out its last row and column (the outer line
+    // of its sunken edge), so that its centre is a whole pixel inside the cell's number.
+    QRect rect() const override
     {
-        if (t == QAccessible::Description) {
-            const auto* label = widget()->findChild<QLabel*>();
-            return label ? label->toolTip() : QString();
-        }
-        return QAccessibleWidget::text(t);
+        QRect extents = QAccessibleWidget::rect();
+        extents.setSize(QSize(extents.width() & ~1, extents.height() & ~1));
+        return extents;
     }
 };
 
@@ -51,8 +52,6 @@ public:
         return QAccessibleWidget::text(t);
     }
 };
-
-const QString kNewsName = QStringLiteral("news");
 
 // The game window without the side panel's captions "Time :" and "Correct position": the clock
 // and the count carry them in their names, so that each is read once, with its caption, and
@@ -86,34 +85,10 @@ private:
     {
         const QString name = child.objectName();
         if (!child.isWidgetType())
-            return name == kNewsName;
+            return IsNews(child);
         return !static_cast<const QWidget&>(child).isWindow() && name != QLatin1String("Label10")
             && name != QLatin1String("Label21");
     }
-};
-
-// One piece of news, as a notification that is never on screen: Orca speaks it as it is shown,
-// and flat review passes it by.
-class NewsAccessible : public QAccessibleObject {
-public:
-    NewsAccessible(QObject* news, QString text) : QAccessibleObject(news), text_(std::move(text)) {}
-
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(object()->parent()); }
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessible::Role role() const override { return QAccessible::Notification; }
-    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? text_ : QString(); }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state;
-        state.invisible = true;
-        return state;
-    }
-
-private:
-    QString text_;
 };
 
 // The controls are told apart by their names in the game's layout.
@@ -136,48 +111,3 @@ QAccessibleInterface* GameInterfaces(const QString& className, QObject* object)
 }  // namespace
 
 void InstallAccessibility() { QAccessible::installFactory(GameInterfaces); }
-
-void AccessibleNames::add(QWidget* widget, std::function<QString()> name)
-{
-    widget->setAccessibleName(name());
-    names_.emplace_back(widget, std::move(name));
-}
-
-void AccessibleNames::refreshSoon()
-{
-    if (!std::exchange(pending_, true))
-        QTimer::singleShot(0, this, &AccessibleNames::refresh);
-}
-
-void AccessibleNames::announceSoon(QString news, Then then)
-{
-    news_ = std::move(news);
-    then_ = then;
-    refreshSoon();
-}
-
-void AccessibleNames::refresh()
-{
-    pending_ = false;
-    for (const auto& [widget, name] : names_)
-        if (const QString now = name(); now != widget->accessibleName())
-            widget->setAccessibleName(now);
-    if (!news_.isEmpty())
-        tell();
-}
-
-void AccessibleNames::tell()
-{
-    QString news = std::exchange(news_, QString());
-    const auto focused = [](const auto& named) { return named.first->hasFocus(); };
-    const auto cell = std::find_if(names_.begin(), names_.end(), focused);
-    if (then_ == Then::FocusedCell && cell != names_.end())
-        news += QStringLiteral(". ") + cell->first->accessibleName();
-    delete told_.data();
-    told_ = new QObject(&window_);
-    told_->setObjectName(kNewsName);
-    auto* shown = new NewsAccessible(told_, news);
-    QAccessible::registerAccessibleInterface(shown);
-    QAccessibleEvent event(shown, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&event);
-}

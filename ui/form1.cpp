@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include "accessibility.h"
 #include "cell_label.h"
 #include "form2.h"
 #include "frm_about.h"
@@ -42,9 +43,9 @@ Form1::Form1(tilvar::RandomSource& random) : game_(*this, random)
 {
     InstallAccessibility();
     buildLayout();
-    describeForScreenReaders();
     wireEvents();
     formLoad();
+    describeForScreenReaders();
     centreOnScreen();
 }
 
@@ -93,7 +94,8 @@ void Form1::angkaClick(int) { game_.RotateBlock(); }
 void Form1::command1Click()
 {
     game_.NewGame();
-    names_.announceSoon(QStringLiteral("New game. ") + countName(), AccessibleNames::Then::FocusedCell);
+    news_.dealt();
+    names_.newsSoon();
 }
 
 void Form1::command2Click() { Open(frmAbout_, *this); }
@@ -107,16 +109,19 @@ void Form1::timer1Timer()
     timelbl_->adjustSize();
 }
 
-// Screen readers hear each cell on its box: where it is, what it holds, and whether the shown
-// marker stands around it; and what the count and the clock show, with their captions. The
-// labels inside the boxes keep a fixed name of their own, which stops QLabel announcing each
-// caption they take. The news of a deal, a turn and a newly highlighted block is told where the
-// focus is.
+// Screen readers hear each cell on its box: where it is, what it holds, whether the shown marker
+// stands around it, and which block a click there turns; and what the count and the clock show,
+// with their captions. The labels inside the boxes keep a fixed name of their own, which stops
+// QLabel announcing each caption they take. Deals, turns, the win and newly highlighted blocks
+// are news, told wherever the focus is.
 void Form1::describeForScreenReaders()
 {
     for (int cell = 1; cell <= 9; ++cell) {
         angka_[cell - 1]->setAccessibleName(QStringLiteral("Cell %1").arg(cell));
         names_.add(picture1_[cell - 1], [this, cell] { return cellName(cell); });
+        const int block = game_.BlockHolding(cell);
+        picture1_[cell - 1]->setAccessibleDescription(
+            QStringLiteral("A click turns block %1: %2").arg(block).arg(CellsText(game_, block)));
     }
     names_.add(correctlbl_, [this] { return countName(); });
     timelbl_->setAccessibleName(QStringLiteral("Time"));
@@ -142,16 +147,6 @@ bool Form1::inMarker(int cell, const RectangleShape& marker) const
 
 QString Form1::countName() const { return QStringLiteral("Correct position: %1").arg(correctlbl_->text()); }
 
-// "Block 4 highlighted: cells 5, 6, 8, 9", the cells a click turns.
-QString Form1::blockNews(int block) const
-{
-    QStringList cells;
-    for (int cell = 1; cell <= 9; ++cell)
-        if (inMarker(cell, blok_[block - 1]))
-            cells << QString::number(cell);
-    return QStringLiteral("Block %1 highlighted: cells %2").arg(block).arg(cells.join(QStringLiteral(", ")));
-}
-
 void Form1::SetCellText(int cell, const std::string& text)
 {
     angka_[cell - 1]->setText(Text(text));
@@ -165,18 +160,20 @@ void Form1::SetMarkerVisible(int block, bool visible)
         return;
     marker.visible = visible;
     update(marker.geometry);
-    if (visible)
-        names_.announceSoon(blockNews(block), AccessibleNames::Then::Nothing);
-    else
+    if (visible) {
+        news_.highlighted(block);
+        names_.newsSoon();
+    } else {
         names_.refreshSoon();
+    }
 }
 
 void Form1::SetCountText(const std::string& text)
 {
     correctlbl_->setText(Text(text));
-    // Written by every turn and deal; a deal tells more once it is over. A turn always moves the
-    // clicked cell's number, and the click focused that cell.
-    names_.announceSoon(countName(), AccessibleNames::Then::FocusedCell);
+    // Written by every turn, and by a deal, whose news then starts afresh.
+    news_.turned();
+    names_.newsSoon();
 }
 
 void Form1::SetClockRunning(bool on)
@@ -187,7 +184,12 @@ void Form1::SetClockRunning(bool on)
         timer1_->stop();
 }
 
-void Form1::GameWon() { Open(form2_, *this); }
+void Form1::GameWon()
+{
+    news_.won();
+    names_.newsSoon();
+    Open(form2_, *this);
+}
 
 void Form1::paintEvent(QPaintEvent* event)
 {

@@ -8,9 +8,10 @@
 
 #include <array>
 
-#include "accessibility.h"
+#include "accessible_names.h"
 #include "board_view.h"
 #include "picture.h"
+#include "play_news.h"
 #include "puzzle.h"
 #include "rectangle_shape.h"
 
@@ -54,7 +55,6 @@ private:
     void describeForScreenReaders();
     QString cellName(int cell) const;
     QString countName() const;
-    QString blockNews(int block) const;
     bool inMarker(int cell, const RectangleShape& marker) const;
 
     void formLoad();
@@ -79,7 +79,8 @@ private:
     QToolButton* command3_ = nullptr;
     QTimer* timer1_ = nullptr;
 
-    AccessibleNames names_{*this};
+    PlayNews news_{game_};
+    AccessibleNames names_{*this, [this] { return news_.take(); }};
     QPointer<Form2> form2_;
     QPointer<frmAbout> frmAbout_;
 };

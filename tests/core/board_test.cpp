@@ -62,6 +62,7 @@ class HoverFromBlock1 : public PuzzleTableTest<HoverRow> {};
 TEST_P(HoverFromBlock1, SelectsTheFirstBlockHoldingTheCell)
 {
     StartGameDealing(kSolved);
+    EXPECT_EQ(puzzle.BlockHolding(GetParam().cell), GetParam().block);
     puzzle.HoverCell(GetParam().cell);
     EXPECT_EQ(puzzle.state().selected, GetParam().block);
     if (GetParam().block == 1)
@@ -76,6 +77,26 @@ INSTANTIATE_TEST_SUITE_P(, HoverFromBlock1,
         HoverRow{"Cell5PicksBlock1OverTheOtherThree", 5, 1}, HoverRow{"Cell6PicksBlock2OverBlock4", 6, 2},
         HoverRow{"Cell7IsOnlyInBlock3", 7, 3}, HoverRow{"Cell8PicksBlock3OverBlock4", 8, 3},
         HoverRow{"Cell9IsOnlyInBlock4", 9, 4}),
+    RowName());
+
+struct BlockCellsRow {
+    std::string name;
+    int block;
+    std::array<int, 4> cells;
+};
+
+class BlockCells : public PuzzleTableTest<BlockCellsRow> {};
+
+TEST_P(BlockCells, AreTheFourAroundItsCornerInReadingOrder)
+{
+    EXPECT_EQ(puzzle.CellsOf(GetParam().block), GetParam().cells);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BlockCells,
+    ::testing::Values(BlockCellsRow{"Block1IsTheTopLeftSquare", 1, {1, 2, 4, 5}},
+        BlockCellsRow{"Block2IsTheTopRightSquare", 2, {2, 3, 5, 6}},
+        BlockCellsRow{"Block3IsTheBottomLeftSquare", 3, {4, 5, 7, 8}},
+        BlockCellsRow{"Block4IsTheBottomRightSquare", 4, {5, 6, 8, 9}}),
     RowName());
 
 TEST_F(PuzzleTest, MovingFromCell3OntoCell5GoesBackToBlock1)

@@ -10,10 +10,10 @@ if [ -z "${TILVAR_OWN_BUS:-}" ]; then
 fi
 source "$(dirname "$0")/x_session.sh"
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-pids+=($!)
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
-start_game "$1"
+start_x
+start_accessibility_bus
+launch_game "$1"
 # The system's Python: pyatspi is a Debian package, not on another interpreter's path.
 /usr/bin/python3 "$(dirname "$0")/accessibility_check.py" "$main" || fail "the accessible tree is not as expected"
 press "$main" alt+e

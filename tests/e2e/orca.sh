@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tilvar developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# What a blind player hears: Orca reads the scripted game on a real X server, and each step of
-# one game is checked against what Orca said. Every Start Game deals 2 6 3 / 1 4 9 / 7 5 8.
-# The whole transcript is kept as orca-transcript.txt beside the screenshots.
-# Usage: orca.sh SCRIPTED_TILVAR
+# A blind player's whole game: Orca alone, driven by its own keys (Tab, Shift+Tab, KP_Divide to
+# click, Insert+KP_Divide to route the pointer, KP_Enter for Where Am I, flat review), plays the
+# scripted deal 2 6 3 / 1 4 9 / 7 5 8 to a win on a real X server. Each step is checked against
+# what Orca said, and each turn's news against the board the game then shows. First, a game
+# started before Orca shows whether Orca hears a game started before it (Qt 6.8.1 and later) or
+# not (Qt 6.4). The whole transcript is kept as orca-transcript.txt beside the shots.
+# Usage: TILVAR_QT_VERSION=6.4.2 orca.sh SCRIPTED_TILVAR (the version of Qt the game was built with)
 if [ -z "${TILVAR_OWN_BUS:-}" ]; then
     TILVAR_OWN_BUS=1 exec dbus-run-session -- "$0" "$@"
 fi
 here=$(dirname "$0")
 source "$here/x_session.sh"
 source "$here/orca_session.sh"
+source "$here/orca_speech.sh"
+game_program=$1 qt_version=$TILVAR_QT_VERSION
 
 transcript=$shots/orca-transcript.txt
 : >"$transcript"
@@ -25,99 +30,105 @@ step() {
     printf '== %s (at %s s)\n%s\n' "$what" "$SECONDS" "$heard" >>"$transcript"
 }
 
-# What Orca said in the last step as one line, without the echo of the keys pressed.
-heard_text() {
-    grep -vxE '(tab|left shift|left alt|return|insert) ' <<<"$heard" | tr '\n' ' ' | tr -s ' ' | sed 's/^ //; s/ $//'
-}
-show_heard() { printf "'%s'" "$(heard_text)"; }
-expect_said() { [ "$(heard_text)" = "$2" ] || fail "$1: Orca said $(show_heard), not '$2'"; }
-expect_saying() { grep -qF -- "$2" <<<"$(heard_text)" || fail "$1: Orca did not say '$2' but $(show_heard)"; }
-# Orca says $2 exactly $3 times in the step.
-expect_times() {
-    local found
-    found=$( (grep -oF -- "$2" <<<"$(heard_text)" || true) | wc -l)
-    [ "$found" -eq "$3" ] || fail "$1: Orca said '$2' $found times, not $3: $(show_heard)"
-}
-
-# Qt hands each key to the screen reader first and waits a while for its answer; a key pressed
-# hard on the heels of another can time out there and be lost, so chords are pressed slowly.
-key() { xdotool key --clearmodifiers "$1"; }
-chord() { xdotool keydown "$1" sleep 0.4 key "$2" sleep 0.4 keyup "$1"; }
-orca_key() { chord Insert "$1"; }
-cell_name() { echo "Row $((($1 - 1) / 3 + 1)), column $((($1 - 1) % 3 + 1)): $2"; }
-in_block=", in the highlighted block"
-
 start_x
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-pids+=($!)
+start_accessibility_bus
 start_speech
+
+# A game started before the screen reader, on a desktop with accessibility off: Qt 6.8.1 and
+# later notice Orca starting and are heard; Qt 6.4 looks for a screen reader once, at its start,
+# and stays silent.
+dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+    string:org.a11y.Status string:IsEnabled variant:boolean:false >/dev/null
+launch_game "$game_program"
+early_game=$game
 start_orca
-# The window once, and the focus on cell 1; no "label" after a cell, here or anywhere.
-step "the game starts" launch_game "$1"
-expect_said "the game starts" "Tilvar 1.0 frame. $(cell_name 1 0). Click me to rotate the number."
+board="0 0 0 / 0 0 0 / 0 0 0" highlighted=0 focus=1
+step "Tab in a game started before Orca" key Tab
+if printf '%s\n' 6.8.1 "$qt_version" | sort -VC; then
+    expect_said "Qt $qt_version, a game started before Orca" "$(cell_said 2)"
+else
+    expect_said "Qt $qt_version, a game started before Orca" ""
+fi
+kill "$early_game"
+wait "$early_game" || true
+
+# The game starts: the window once, and the focus on cell 1.
+step "the game starts" launch_game "$game_program"
+expect_said "the game starts" "$(window_said) $(cell_said 1)"
 xdotool windowactivate --sync "$main"
 
-# The Tab walk: the nine cells, the three buttons with their tool tips, and round to cell 1.
-tab_stops=("$(cell_name 2 0)." "$(cell_name 3 0)." "$(cell_name 4 0)." "$(cell_name 5 0)." "$(cell_name 6 0)."
-    "$(cell_name 7 0)." "$(cell_name 8 0)." "$(cell_name 9 0)." "Start Game push button." "About push button."
-    "Exit Game push button." "$(cell_name 1 0).")
-for n in "${!tab_stops[@]}"; do
-    step "Tab to stop $((n + 2))" key Tab
-    expect_saying "Tab to stop $((n + 2))" "${tab_stops[n]}"
-done
-step "Shift+Tab" chord shift Tab
-expect_saying "Shift+Tab from cell 1" "Exit Game push button."
-step "Tab" key Tab
-expect_saying "Tab from Exit Game" "$(cell_name 1 0)."
-
-# A deal tells the new game, the count and the focused cell, never the cleared board between.
+# The deal tells the whole board and the count, never the cleared board between.
 step "the deal (Alt+S)" chord alt s
-expect_said "the deal" "notification New game. Correct position: 2. $(cell_name 1 2)$in_block."
+board="2 6 3 / 1 4 9 / 7 5 8" highlighted=1 focus=1 pointer=0
+expect_said "the deal" "$(news_said "New game. $(rows_text). $(count_text)")"
+step "Where Am I on cell 1" orca_press KP_Enter
+expect_said "Where Am I" "$(where_am_i_said 1)"
 
-# Each newly highlighted block is told once, with the cells a click turns; within a block, nothing.
-hovers=("2:" "3:Block 2 highlighted: cells 2, 3, 5, 6." "6:" "7:Block 3 highlighted: cells 4, 5, 7, 8." "8:"
-    "9:Block 4 highlighted: cells 5, 6, 8, 9." "1:Block 1 highlighted: cells 1, 2, 4, 5.")
-for hover in "${hovers[@]}"; do
-    cell=${hover%%:*} news=${hover#*:}
-    step "the pointer over cell $cell" over_cell "$main" "$cell"
-    expect_said "the pointer over cell $cell" "${news:+notification $news}"
-done
+# One turn by Orca's left click on the focused cell, routed first or not: the news names the block
+# with its four numbers as the game now shows them and the count, and the board is as expected.
+play() {
+    local cell=$1 routed=$2 after=$3 block
+    block=$(block_of "$cell")
+    move_focus_to "$cell"
+    if [ "$routed" = routed ]; then
+        step "route the pointer to cell $cell" orca_key KP_Divide
+        expect_pointer_said "route to cell $cell" "$cell" "$(route_said "$cell" "$block")"
+        highlighted=$block
+    fi
+    step "left click on cell $cell" orca_press KP_Divide
+    local shown
+    shown=$(/usr/bin/python3 "$here/shown_board.py") || fail "cannot read the board"
+    [ "$shown" = "$after" ] || fail "a click on cell $cell turned $board into $shown, not $after"
+    board=$shown highlighted=$block
+    expect_pointer_said "a click on cell $cell" "$cell" "$(news_said "$(turn_text "$block"). $(count_text)")"
+}
 
-# Block 1 turns 2 6 / 1 4 into 1 2 / 4 6: the count and the focused cell's new number.
-step "a turn of block 1" xdotool click 1
-expect_said "a turn of block 1" "notification Correct position: 5. $(cell_name 1 1)$in_block."
+# Block 2 four times round, from two of its cells; block 3 likewise, its first turn by a click
+# with no route; then block 1 once.
+play 3 routed "2 4 6 / 1 9 3 / 7 5 8"
+play 3 clicked "2 9 4 / 1 3 6 / 7 5 8"
+play 6 clicked "2 3 9 / 1 6 4 / 7 5 8"
+play 6 clicked "2 6 3 / 1 4 9 / 7 5 8"
+play 7 clicked "2 6 3 / 7 1 9 / 5 4 8"
+play 8 clicked "2 6 3 / 5 7 9 / 4 1 8"
+play 8 clicked "2 6 3 / 4 5 9 / 1 7 8"
+play 7 routed "2 6 3 / 1 4 9 / 7 5 8"
+play 1 routed "1 2 3 / 4 6 9 / 7 5 8"
 
 # Flat review, line by line from the top: the clock and the count once each, with their captions.
 flat_review() {
     orca_key KP_Home
     for _ in 2 3 4 5 6 7 8; do
         settle >/dev/null
-        key KP_Page_Up
+        orca_press KP_Page_Up
     done
 }
 step "flat review of the window, top to bottom" flat_review
-expect_times "flat review" "Time: 00:00:" 1
+expect_times "flat review" "Time: 00:" 1
 expect_times "flat review" "Time :" 0
 expect_times "flat review" "Correct position: 5" 1
 expect_times "flat review" "Correct position" 1
-for row in "$(cell_name 1 1)$in_block $(cell_name 2 2)$in_block $(cell_name 3 3)" \
-    "$(cell_name 7 7) $(cell_name 8 5) $(cell_name 9 8)" "Start Game" "About" "Exit Game" "Dorvane 2002"; do
+for row in "$(cell_name 1) $(cell_name 2) $(cell_name 3)" "$(cell_name 4) $(cell_name 5) $(cell_name 6)" \
+    "$(cell_name 7) $(cell_name 8) $(cell_name 9)" "Start Game" "About" "Exit Game" "Dorvane 2002"; do
     expect_saying "flat review" "$row"
 done
 
 step "About (Alt+A)" chord alt a
-expect_said "About" "About Tilvar frame. Tilvar. Version 1.0. Dorvane 2002."
+expect_said "About" "$(about_said)"
 step "About closes (Enter)" key Return
-expect_said "back from About" "Tilvar 1.0 frame. $(cell_name 1 1)$in_block. Click me to rotate the number."
+expect_said "back from About" "$(window_said again) $(cell_said 1)"
 
-# The click moves the focus to cell 9, which is read; then come the news and the win window, whose
-# name is said once.
-step "the pointer over cell 9" over_cell "$main" 9
-step "the winning turn" xdotool click 1
-expect_saying "the winning turn" "notification Correct position: 9. $(cell_name 9 9)$in_block. You Win !! frame. Well done."
-expect_times "the winning turn" "You Win !!" 1
+# The win: its news says so first, whatever Orca makes of the win window coming up: Orca 43
+# mostly passes the window by, as it came up after a key Orca took, or its words are cut short
+# by the news.
+move_focus_to 9
+step "route the pointer to cell 9" orca_key KP_Divide
+expect_pointer_said "route to cell 9" 9 "$(route_said 9 4)"
+step "the winning click" orca_press KP_Divide
+heard=$(sed -E '1,2{/^You Win !! frame/d; /^ ?Well done\.?$/d}' <<<"$heard")
+expect_said "the winning click" "$(win_said "You win. Block 4 turned: 5, 6, 8, 9. Correct position: 9")"
 
-# The clock never speaks by itself: the time was said only in flat review.
-[ "$(grep -c "^Time: " "$transcript")" -eq 1 ] || fail "the clock spoke: $(grep "Time" "$transcript" | tr '\n' '|')"
+# The clock never speaks by itself.
+[ "$(grep -c "Time: " "$transcript")" -eq 1 ] || fail "the clock spoke: $(grep "Time" "$transcript" | tr '\n' '|')"
 grep -qw label "$transcript" && fail "Orca said \"label\": $(grep -w label "$transcript" | head -3 | tr '\n' '|')"
-echo "ok: Orca said what a blind player needs at each step ($transcript)"
+echo "ok: Orca $orca_version played the game to a win and said what a blind player needs ($transcript)"

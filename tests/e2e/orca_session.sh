@@ -16,7 +16,7 @@ start_speech() {
     mkdir -p "$speech_dir/modules"
     : >"$spoken"
     cat >"$speech_dir/modules/capture.conf" <<EOF
-GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >>$spoken"
+GenericExecuteSynth "sleep 0.3 && printf '%s\\\\n' \\'\$DATA\\' >>$spoken"
 AddVoice "en" "MALE1" "capture"
 DefaultVoice "capture"
 GenericLanguage "en" "en" "utf-8"

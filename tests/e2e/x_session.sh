@@ -73,6 +73,19 @@ start_window_manager() {
 # Succeeds when the running window manager announces the EWMH atom $1.
 supports() { xprop -root _NET_SUPPORTED 2>/dev/null | grep -qw "$1"; }
 
+# Starts the accessibility bus for this X server and waits until it answers as org.a11y.Bus: a
+# call to that name before then would have D-Bus start another bus launcher, one that knows no
+# display, whose registry then cannot move the pointer for a screen reader.
+start_accessibility_bus() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately &
+    pids+=($!)
+    has_bus() {
+        dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q 'boolean true'
+    }
+    eventually has_bus || fail "the accessibility bus did not start"
+}
+
 # Starts the program $1 on a fresh X server; sets $game to its process and $main to its window.
 start_game() {
     start_x

@@ -2,14 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What a screen reader finds in the game through Qt's accessibility: the windows' roles, names
-// and descriptions, one named object per cell with the highlighted block in its name, and the
-// news of each deal, turn and newly highlighted block as a notification of the game window. The
-// offscreen platform has no accessibility bridge, so Qt sends no accessibility events here: the
-// count of name changes is checked on the bus by tests/e2e/accessibility.sh, and what Orca says
-// by tests/e2e/orca.sh.
+// and descriptions, one named object per cell with the highlighted block in its name and the
+// block a click turns in its description, a tree whose every child is found where it is, and the
+// news of play as the game window's one notification. The offscreen platform has no
+// accessibility bridge, so Qt sends no accessibility events here: the count of name changes is
+// checked on the bus by tests/e2e/accessibility.sh, and what Orca says by tests/e2e/orca.sh.
 
 #include <QAccessible>
 
+#include <algorithm>
 #include <vector>
 
 #include "main_window_harness.h"
@@ -26,6 +27,25 @@ QString News(QWidget& window)
     QAccessibleInterface* accessible = Interface(&window);
     QAccessibleInterface* last = accessible->child(accessible->childCount() - 1);
     return last && last->role() == QAccessible::Notification ? last->text(QAccessible::Name) : QString();
+}
+
+// Carries out one step of a row of theNewsTellsAllThatHappenedSinceTheLast.
+void play(MainWindowHarness& game, const QString& action)
+{
+    const QString what = action.section(' ', 0, 0);
+    const QString rest = action.section(' ', 1);
+    if (what == QLatin1String("deal")) {
+        game.startGame(rest.isEmpty() ? "6 5 1 / 4 7 8 / 3 2 9" : rest.toStdString());
+    } else if (what == QLatin1String("Alt+S")) {
+        game.dealNext("6 5 1 / 4 7 8 / 3 2 9");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    } else if (what == QLatin1String("wait")) {
+        QTRY_VERIFY(!News(game.form).isEmpty());  // the news so far is told
+    } else if (what == QLatin1String("over")) {
+        game.hover(rest.toInt());
+    } else {
+        game.click(rest.toInt());
+    }
 }
 
 // Every object below `root` in the accessible tree.
@@ -80,11 +100,50 @@ private slots:
         QAccessibleInterface* box = Interface(game.cell(6)->parent());
         QTRY_COMPARE(box->text(QAccessible::Name), QStringLiteral("Row 2, column 3: 8"));
         QCOMPARE(box->childCount(), 0);
-        QCOMPARE(box->text(QAccessible::Description), QStringLiteral("Click me to rotate the number"));
         std::vector<QAccessibleInterface*> tree;
         CollectTree(Interface(&game.form), tree);
         for (QAccessibleInterface* object : tree)
             QVERIFY2(!qobject_cast<CellLabel*>(object->object()), "a cell label is in the tree");
+    }
+
+    // The first block holding the cell is the one the pointer over it highlights; the tool tip a
+    // pointer user sees keeps its own words.
+    void eachCellTellsWhichBlockAClickThereTurns_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("cell 1, in block 1 alone") << 1 << "A click turns block 1: cells 1, 2, 4, 5";
+        QTest::newRow("cell 3, in block 2 alone") << 3 << "A click turns block 2: cells 2, 3, 5, 6";
+        QTest::newRow("cell 5, in all four blocks") << 5 << "A click turns block 1: cells 1, 2, 4, 5";
+        QTest::newRow("cell 6, in blocks 2 and 4") << 6 << "A click turns block 2: cells 2, 3, 5, 6";
+        QTest::newRow("cell 8, in blocks 3 and 4") << 8 << "A click turns block 3: cells 4, 5, 7, 8";
+        QTest::newRow("cell 9, in block 4 alone") << 9 << "A click turns block 4: cells 5, 6, 8, 9";
+    }
+
+    void eachCellTellsWhichBlockAClickThereTurns()
+    {
+        QFETCH(int, cell);
+        QFETCH(QString, description);
+        MainWindowHarness game;
+        QCOMPARE(Interface(game.cell(cell)->parent())->text(QAccessible::Description), description);
+        QCOMPARE(game.cell(cell)->toolTip(), QStringLiteral("Click me to rotate the number"));
+    }
+
+    // Orca clicks at the centre of a cell's extents and then looks for the pointer there: the
+    // centre must be a whole pixel, on the cell's number, while the box keeps its place and size.
+    void theCellsExtentsHaveAWholePixelCentreOnTheNumber()
+    {
+        MainWindowHarness game;
+        QVERIFY(game.exposed());
+        for (int i = 1; i <= 9; ++i) {
+            const auto* box = static_cast<QWidget*>(game.cell(i)->parent());
+            const QRect extents = Interface(game.cell(i)->parent())->rect();
+            QCOMPARE(extents.width() % 2, 0);
+            QCOMPARE(extents.height() % 2, 0);
+            const QPoint centre = extents.topLeft() + QPoint(extents.width() / 2, extents.height() / 2);
+            QVERIFY(game.cell(i)->mask().contains(game.cell(i)->mapFromGlobal(centre)));
+            QCOMPARE(box->size(), QSize(73, 73));
+        }
     }
 
     void theCellsOfTheHighlightedBlockSaySo_data()
@@ -145,52 +204,100 @@ private slots:
         QVERIFY(names.contains(QStringLiteral("Dorvane 2002")));
     }
 
-    // The deal is 6 5 1 / 4 7 8 / 3 2 9, by Alt+S with the focus on cell 1, or by a click on
-    // Start Game, which takes the focus.
-    void eachDealTurnAndNewBlockIsNews_data()
+    // Each row plays from an open window: "deal" deals 6 5 1 / 4 7 8 / 3 2 9 (or the board given)
+    // by a click on Start Game, "Alt+S" by the key with the focus on cell 1; "over N" moves the
+    // pointer onto cell N, "click N" clicks it. All of it is one piece of news.
+    void theNewsTellsAllThatHappenedSinceTheLast_data()
     {
-        QTest::addColumn<bool>("byKeys");
-        QTest::addColumn<QList<int>>("hovers");
-        QTest::addColumn<int>("clicked");
+        QTest::addColumn<QStringList>("actions");
         QTest::addColumn<QString>("news");
-        const QString in = QStringLiteral(", in the highlighted block");
-        QTest::newRow("a deal by Alt+S") << true << QList<int>{} << 0
-                                         << "New game. Correct position: 2. Row 1, column 1: 6" + in;
-        QTest::newRow("a deal by a click") << false << QList<int>{} << 0 << "New game. Correct position: 2";
-        QTest::newRow("onto block 4") << false << QList<int>{9} << 0 << "Block 4 highlighted: cells 5, 6, 8, 9";
-        QTest::newRow("onto block 2, then within it")
-            << false << QList<int>{3, 6} << 0 << "Block 2 highlighted: cells 2, 3, 5, 6";
-        // 6 5 / 4 7 turn into 4 6 / 7 5: cells 5 and 9 in place; the click focuses cell 1.
-        QTest::newRow("a turn") << false << QList<int>{1} << 1 << "Correct position: 2. Row 1, column 1: 4" + in;
-        // 7 8 / 2 9 turn into 2 7 / 9 8: only cell 4 in place; the click focuses cell 9.
-        QTest::newRow("a turn of block 4") << true << QList<int>{9} << 9
-                                           << "Correct position: 1. Row 3, column 3: 8" + in;
+        const QString dealt = QStringLiteral("New game. Row 1: 6, 5, 1. Row 2: 4, 7, 8. Row 3: 3, 2, 9. Correct position: 2");
+        QTest::newRow("a deal by Alt+S") << QStringList{"Alt+S"} << dealt;
+        QTest::newRow("a deal by a click") << QStringList{"deal"} << dealt;
+        QTest::newRow("a move onto block 4") << QStringList{"deal", "wait", "over 9"} << "Block 4 highlighted: cells 5, 6, 8, 9";
+        QTest::newRow("a move onto block 2, then within it")
+            << QStringList{"deal", "wait", "over 3", "over 6"} << "Block 2 highlighted: cells 2, 3, 5, 6";
+        // 6 5 / 4 7 turn into 4 6 / 7 5: cells 5 and 9 in place.
+        QTest::newRow("a turn") << QStringList{"deal", "wait", "click 1"} << "Block 1 turned: 4, 6, 7, 5. Correct position: 2";
+        // 7 8 / 2 9 turn into 2 7 / 9 8: only cell 4 in place. The turn names the block.
+        QTest::newRow("a move onto block 4 and a turn of it")
+            << QStringList{"deal", "wait", "over 9", "click 9"} << "Block 4 turned: 2, 7, 9, 8. Correct position: 1";
+        QTest::newRow("two turns at once")
+            << QStringList{"deal", "wait", "click 1", "click 1"} << "Block 1 turned twice: 7, 4, 5, 6. Correct position: 1";
+        QTest::newRow("a turn, then a move onto another block")
+            << QStringList{"deal", "wait", "click 1", "over 9"}
+            << "Block 1 turned: 4, 6, 7, 5. Correct position: 2. Block 4 highlighted: cells 5, 6, 8, 9";
+        QTest::newRow("turns of two blocks")
+            << QStringList{"deal", "wait", "click 1", "over 9", "click 9"}
+            << "Block 1 turned: 4, 6, 7, 2. Block 4 turned: 2, 5, 9, 8. Correct position: 0";
+        QTest::newRow("the win, first")
+            << QStringList{"deal 1 2 3 / 4 6 9 / 7 5 8", "wait", "over 9", "click 9"}
+            << "You win. Block 4 turned: 5, 6, 8, 9. Correct position: 9";
     }
 
-    void eachDealTurnAndNewBlockIsNews()
+    void theNewsTellsAllThatHappenedSinceTheLast()
     {
-        QFETCH(bool, byKeys);
-        QFETCH(QList<int>, hovers);
-        QFETCH(int, clicked);
+        QFETCH(QStringList, actions);
         QFETCH(QString, news);
         MainWindowHarness game;
         game.form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&game.form));
         QCOMPARE(News(game.form), QString());
-        if (byKeys) {
-            game.dealNext("6 5 1 / 4 7 8 / 3 2 9");
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
-        } else {
-            game.startGame("6 5 1 / 4 7 8 / 3 2 9");
-        }
-        QTRY_VERIFY(News(game.form).startsWith(QStringLiteral("New game.")));  // Alt+S clicks a moment later
-        for (int cell : hovers)
-            game.hover(cell);
-        if (clicked)
-            game.click(clicked);
+        for (const QString& action : actions)
+            play(game, action);
         QTRY_COMPARE(News(game.form), news);
-        QTest::qWait(50);  // nothing follows
+        QTest::qWait(400);  // nothing follows
         QCOMPARE(News(game.form), news);
+    }
+
+    // Orca 43 stops speaking when it learns of a button press, up to about 150 ms after the game
+    // saw it: the news of a click must come later.
+    void theNewsOfAClickWaitsUntilTheScreenReaderHasHeardThePress()
+    {
+        MainWindowHarness game;
+        game.startGame("6 5 1 / 4 7 8 / 3 2 9");
+        QTRY_VERIFY(News(game.form).startsWith(QStringLiteral("New game.")));
+        game.click(1);
+        QTest::qWait(150);
+        QVERIFY(News(game.form).startsWith(QStringLiteral("New game.")));
+        QTRY_COMPARE(News(game.form), QStringLiteral("Block 1 turned: 4, 6, 7, 5. Correct position: 2"));
+    }
+
+    // Each piece of news replaces the one before: the window gains no child per turn.
+    void manyTurnsLeaveOneNotification()
+    {
+        MainWindowHarness game;
+        game.startGame("6 5 1 / 4 7 8 / 3 2 9");
+        QTRY_VERIFY(News(game.form).startsWith(QStringLiteral("New game.")));
+        const qsizetype children = game.form.children().size();
+        for (int turn = 1; turn <= 8; ++turn) {
+            const QString before = News(game.form);
+            game.click(1);
+            QTRY_VERIFY(News(game.form) != before);
+        }
+        std::vector<QAccessibleInterface*> tree;
+        CollectTree(Interface(&game.form), tree);
+        QCOMPARE(std::count_if(tree.begin(), tree.end(), [](auto* object) { return object->role() == QAccessible::Notification; }), 1);
+        QCOMPARE(game.form.children().size(), children);
+    }
+
+    // A screen reader walks the tree by index: every child is found again at its own index, and
+    // knows its parent.
+    void everyChildIsFoundAtItsIndex()
+    {
+        MainWindowHarness game;
+        game.startGame("6 5 1 / 4 7 8 / 3 2 9");
+        QTRY_VERIFY(News(game.form).startsWith(QStringLiteral("New game.")));
+        std::vector<QAccessibleInterface*> parents{Interface(&game.form)};
+        CollectTree(parents.front(), parents);
+        for (QAccessibleInterface* parent : parents) {
+            for (int i = 0; i < parent->childCount(); ++i) {
+                QAccessibleInterface* child = parent->child(i);
+                QVERIFY(child);
+                QCOMPARE(parent->indexOfChild(child), i);
+                QCOMPARE(child->parent(), parent);
+            }
+        }
     }
 
     void thePictureWindowsAreWindowsCarryingTheirWords_data()

@@ -1,0 +1,183 @@
+# SPDX-FileCopyrightText: 2026 The Tilvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Sourced by orca.sh after orca_session.sh: Orca's keys, the board as the test follows it, and
+# what Orca 43 (Debian 12) or Orca 48 (Debian 13) says at each step. The board is $board, written
+# row by row ("2 6 3 / 1 4 9 / 7 5 8"), $highlighted the block whose marker shows (0 for none),
+# and $focus the focused cell.
+
+# Asked of the package, not of orca --version, which would start an accessibility bus of its own.
+orca_version=$(dpkg-query -W -f '${Version}' orca | cut -d. -f1)
+
+# Qt hands each key to the screen reader first and waits a while for its answer; a key pressed
+# hard on the heels of another can time out there and be lost, so chords are pressed slowly.
+key() { xdotool key --clearmodifiers "$1"; }
+chord() { xdotool keydown "$1" sleep 0.4 key "$2" sleep 0.4 keyup "$1"; }
+# Orca's own keys are held as a person holds them. Orca 43 acts on the press; a release that
+# comes while it still acts stalls AT-SPI's registry, and so Orca's click, until the next key.
+orca_press() { xdotool keydown "$1" sleep 0.3 keyup "$1"; }
+orca_key() { xdotool keydown Insert sleep 0.4 keydown "$1" sleep 0.3 keyup "$1" sleep 0.2 keyup Insert; }
+
+# What Orca said in the last step as one line: without the echo of keys pressed (Orca 48 echoes
+# the letter of an Alt chord), and with a full stop after each utterance, which Orca 48 leaves
+# out where Orca 43 puts one.
+heard_text() {
+    grep -vxE ' *(tab|left shift|left alt|return|insert|slash|[a-z]) *' <<<"$heard" |
+        sed -E 's/^ +//; s/ +$//; /^$/d; s/([^.!?])$/\1./' | tr '\n' ' ' | sed 's/ $//'
+}
+show_heard() { printf "'%s'" "$(heard_text)"; }
+expect_said() { [ "$(heard_text)" = "$2" ] || fail "$1: Orca said $(show_heard), not '$2'"; }
+expect_saying() { grep -qF -- "$2" <<<"$(heard_text)" || fail "$1: Orca did not say '$2' but $(show_heard)"; }
+count_of() { (grep -oF -- "$1" <<<"$(heard_text)" || true) | wc -l; }
+# Orca says $2 exactly $3 times in the step.
+expect_times() {
+    local found
+    found=$(count_of "$2")
+    [ "$found" -eq "$3" ] || fail "$1: Orca said '$2' $found times, not $3: $(show_heard)"
+}
+
+# The board's arithmetic: the number in a cell, the blocks' cells, and the first block holding a
+# cell, which is the one a click there turns.
+number_in() { tr -d '/' <<<"$board" | awk -v cell="$1" '{ print $cell }'; }
+cells_of() {
+    case $1 in
+        1) echo 1 2 4 5 ;;
+        2) echo 2 3 5 6 ;;
+        3) echo 4 5 7 8 ;;
+        4) echo 5 6 8 9 ;;
+    esac
+}
+block_of() { awk -v cell="$1" '{ print $cell }' <<<"1 1 2 1 1 2 3 3 4"; }
+in_block() { [ "$highlighted" -ne 0 ] && cells_of "$highlighted" | grep -qw "$1"; }
+listed() { sed 's/ /, /g' <<<"$*"; }
+
+# The texts the game gives, as the test expects them from $board and $highlighted.
+cell_name() {
+    printf 'Row %s, column %s: %s' $((($1 - 1) / 3 + 1)) $((($1 - 1) % 3 + 1)) "$(number_in "$1")"
+    in_block "$1" && printf ', in the highlighted block'
+    return 0
+}
+click_turns() { echo "A click turns block $(block_of "$1"): cells $(listed $(cells_of "$(block_of "$1")"))"; }
+count_text() {
+    local right=0 cell
+    for cell in 1 2 3 4 5 6 7 8 9; do
+        [ "$(number_in "$cell")" -eq "$cell" ] && right=$((right + 1))
+    done
+    echo "Correct position: $right"
+}
+rows_text() {
+    local row
+    for row in 1 2 3; do
+        printf 'Row %s: %s' "$row" "$(listed $(cut -d/ -f"$row" <<<"$board"))"
+        [ "$row" -lt 3 ] && printf '. '
+    done
+    echo
+}
+turn_text() {
+    local numbers=() cell
+    for cell in $(cells_of "$1"); do numbers+=("$(number_in "$cell")"); done
+    echo "Block $1 turned: $(listed "${numbers[@]}")"
+}
+
+# What Orca says of the game window, of the About window, of a cell when it takes the focus, and
+# on Where Am I.
+# Orca 48 leaves out the role of a window it comes back to.
+window_said() {
+    if [ "${1:-}" = again ] && [ "$orca_version" -ge 45 ]; then
+        echo "Tilvar 1.0."
+    else
+        echo "Tilvar 1.0 frame."
+    fi
+}
+about_said() {
+    local name="About Tilvar frame."
+    [ "$orca_version" -lt 45 ] || name="About Tilvar frame"
+    echo "$name Tilvar. Version 1.0. Dorvane 2002."
+}
+cell_said() { echo "$(cell_name "$1"). $(click_turns "$1")."; }
+where_am_i_said() {
+    if [ "$orca_version" -lt 45 ]; then
+        echo "$(cell_name "$1") $(click_turns "$1")."
+    else
+        cell_said "$1"
+    fi
+}
+
+# Orca 43 says "notification" before each piece of news, which it hears as a notification shown;
+# Orca 48 hears it as an announcement, and first reads the focused cell again when its name has
+# changed.
+news_said() {
+    if [ "$orca_version" -lt 45 ]; then
+        echo "notification $1."
+    else
+        echo "$(cell_name "$focus"). $1."
+    fi
+}
+
+# The winning turn's news: the game window has lost the focus to the win window, so Orca 48 does
+# not read the focused cell again.
+win_said() {
+    if [ "$orca_version" -lt 45 ]; then
+        echo "notification $1."
+    else
+        echo "$1."
+    fi
+}
+
+# Orca's routing of the pointer to cell $1 of block $2: the block is news if it was not
+# highlighted; Orca 48 also says the pointer moved.
+route_said() {
+    local moved=""
+    [ "$orca_version" -ge 45 ] && moved="Pointer moved to object. "
+    if [ "$2" -eq "$highlighted" ]; then
+        echo "${moved% }"
+    else
+        local before=$highlighted
+        highlighted=$2
+        echo "$moved$(news_said "Block $2 highlighted: cells $(listed $(cells_of "$2"))")"
+        highlighted=$before
+    fi
+}
+
+# What Orca says at each of the twelve Tab stops: the nine cells, then the three buttons with
+# their tool tips. Orca 48 calls a push button a button, and leaves an ellipsis unspoken.
+stop_said() {
+    local button="push button" ellipsis=" dot dot dot."
+    [ "$orca_version" -lt 45 ] || button=button ellipsis=...
+    case $1 in
+        10) echo "Start Game $button. Let's get it on !!" ;;
+        11) echo "About $button. Who make me ??" ;;
+        12) echo "Exit Game $button. I'm too stupid to play this$ellipsis" ;;
+        *) cell_said "$1" ;;
+    esac
+}
+
+# Orca 43 reads the pointer straight after asking AT-SPI's registry to move it, and the registry
+# may not yet have passed the move on to the X server: a step that moves the pointer onto another
+# cell may then begin with a false "Could not find current location.", which no program can
+# prevent. Where the pointer stands on the cell's centre already, nothing may come before what
+# is expected. $pointer is the cell the pointer was last sent to, 0 for none.
+expect_pointer_said() {
+    local lost="Could not find current location."
+    if [ "$orca_version" -lt 45 ] && [ "$pointer" -ne "$2" ] && [ "$(heard_text)" = "$(echo "$lost $3" | sed 's/ $//')" ]; then
+        echo "note: $1: Orca 43 read the pointer before the registry had moved it"
+    else
+        expect_said "$1" "$3"
+    fi
+    pointer=$2
+}
+
+# Moves the focus to cell $1 by Tab or Shift+Tab, whichever is shorter round the twelve stops,
+# checking what Orca says at each stop.
+move_focus_to() {
+    local forward=$((($1 - focus + 12) % 12)) keys=(key Tab) name=Tab by=1 stop=$focus
+    if [ "$forward" -gt 6 ]; then
+        keys=(chord shift Tab) name=Shift+Tab by=11 forward=$((12 - forward))
+    fi
+    for _ in $(seq "$forward"); do
+        stop=$(((stop - 1 + by) % 12 + 1))
+        step "$name to stop $stop" "${keys[@]}"
+        expect_said "$name to stop $stop" "$(stop_said "$stop")"
+    done
+    focus=$1
+}
