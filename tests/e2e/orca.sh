@@ -118,14 +118,17 @@ expect_said "About" "$(about_said)"
 step "About closes (Enter)" key Return
 expect_said "back from About" "$(window_said again) $(cell_said 1)"
 
-# The win: its news says so first, whatever Orca makes of the win window coming up: Orca 43
+# The win: its news says so first, whatever Orca makes of the win window coming up. Orca 43
 # mostly passes the window by, as it came up after a key Orca took, or its words are cut short
-# by the news.
+# by the news; Orca 48 reads the window, and may first read the clicked cell again. Those aside,
+# Orca says the news and nothing else.
 move_focus_to 9
 step "route the pointer to cell 9" orca_key KP_Divide
 expect_pointer_said "route to cell 9" 9 "$(route_said 9 4)"
 step "the winning click" orca_press KP_Divide
-heard=$(sed -E '1,2{/^You Win !! frame/d; /^ ?Well done\.?$/d}' <<<"$heard")
+board="1 2 3 / 4 5 6 / 7 8 9"
+heard=$(sed -E '/^You Win !! frame/d; /^ ?Well done\.?$/d' <<<"$heard")
+[ "$orca_version" -lt 45 ] || heard=$(grep -vxF "$(cell_name 9)." <<<"$heard" || true)
 expect_said "the winning click" "$(win_said "You win. Block 4 turned: 5, 6, 8, 9. Correct position: 9")"
 
 # The clock never speaks by itself.
