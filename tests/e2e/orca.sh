@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Tilvar developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A blind player's whole game: Orca alone, driven by its own keys (Tab, Shift+Tab, KP_Divide to
-# click, Insert+KP_Divide to route the pointer, KP_Enter for Where Am I, flat review), plays the
-# scripted deal 2 6 3 / 1 4 9 / 7 5 8 to a win on a real X server. Each step is checked against
+# click, Insert+KP_Divide to route the pointer, KP_Enter for Where Am I, flat review; the laptop
+# layout's Caps Lock with 7, 9 and Enter for the last moves), plays the scripted deal
+# 2 6 3 / 1 4 9 / 7 5 8 to a win on a real X server. Each step is checked against
 # what Orca said, and each turn's news against the board the game then shows. First, a game
 # started before Orca shows whether Orca hears a game started before it (Qt 6.8.1 and later) or
 # not (Qt 6.4). The whole transcript is kept as orca-transcript.txt beside the shots.
@@ -61,7 +62,7 @@ xdotool windowactivate --sync "$main"
 step "the deal (Alt+S)" chord alt s
 board="2 6 3 / 1 4 9 / 7 5 8" highlighted=1 focus=1 pointer=0
 expect_said "the deal" "$(news_said "New game. $(rows_text). $(count_text)")"
-step "Where Am I on cell 1" orca_press KP_Enter
+step "Where Am I on cell 1" "${where_am_i_key[@]}"
 expect_said "Where Am I" "$(where_am_i_said 1)"
 
 # One turn by Orca's left click on the focused cell, routed first or not: the news names the block
@@ -71,11 +72,11 @@ play() {
     block=$(block_of "$cell")
     move_focus_to "$cell"
     if [ "$routed" = routed ]; then
-        step "route the pointer to cell $cell" orca_key KP_Divide
+        step "route the pointer to cell $cell" "${route_key[@]}"
         expect_pointer_said "route to cell $cell" "$cell" "$(route_said "$cell" "$block")"
         highlighted=$block
     fi
-    step "left click on cell $cell" orca_press KP_Divide
+    step "left click on cell $cell" "${click_key[@]}"
     local shown
     shown=$(/usr/bin/python3 "$here/shown_board.py") || fail "cannot read the board"
     [ "$shown" = "$after" ] || fail "a click on cell $cell turned $board into $shown, not $after"
@@ -97,7 +98,7 @@ play 1 routed "1 2 3 / 4 6 9 / 7 5 8"
 
 # Flat review, line by line from the top: the clock and the count once each, with their captions.
 flat_review() {
-    orca_key KP_Home
+    with_orca_key KP_Home
     for _ in 2 3 4 5 6 7 8; do
         settle >/dev/null
         orca_press KP_Page_Up
@@ -118,14 +119,18 @@ expect_said "About" "$(about_said)"
 step "About closes (Enter)" key Return
 expect_said "back from About" "$(window_said again) $(cell_said 1)"
 
-# The win: its news says so first, whatever Orca makes of the win window coming up. Orca 43
-# mostly passes the window by, as it came up after a key Orca took, or its words are cut short
-# by the news; Orca 48 reads the window, and may first read the clicked cell again. Those aside,
-# Orca says the news and nothing else.
+# The last moves with the laptop layout's keys. The win: its news says so first, whatever Orca
+# makes of the win window coming up. Orca 43 mostly passes the window by, as it came up after a
+# key Orca took, or its words are cut short by the news; Orca 48 reads the window, and may first
+# read the clicked cell again. Those aside, Orca says the news and nothing else.
+step "Orca with the laptop layout" eval 'stop_orca; start_orca laptop'
+use_layout laptop
 move_focus_to 9
-step "route the pointer to cell 9" orca_key KP_Divide
+step "Where Am I on cell 9 (Caps Lock+Enter)" "${where_am_i_key[@]}"
+expect_said "Where Am I on cell 9" "$(where_am_i_said 9)"
+step "route the pointer to cell 9 (Caps Lock+9)" "${route_key[@]}"
 expect_pointer_said "route to cell 9" 9 "$(route_said 9 4)"
-step "the winning click" orca_press KP_Divide
+step "the winning click (Caps Lock+7)" "${click_key[@]}"
 board="1 2 3 / 4 5 6 / 7 8 9"
 heard=$(sed -E '/^You Win !! frame/d; /^ ?Well done\.?$/d' <<<"$heard")
 [ "$orca_version" -lt 45 ] || heard=$(grep -vxF "$(cell_name 9)." <<<"$heard" || true)

@@ -36,28 +36,58 @@ EOF
     eventually test -S "$speech_dir/socket" || fail "speech-dispatcher did not start"
 }
 
+# Starts Orca with the desktop layout of keys or, given "laptop", the laptop layout (Caps Lock as
+# the Orca key, keys of the main keyboard for the keypad's), and lets its greeting pass. The laptop
+# layout is set in the settings an Orca of this run wrote at its first start.
 start_orca() {
+    local layout=${1:-desktop}
     for _ in $(seq 120); do
         pgrep -u "$(id -u)" -x orca >/dev/null || break
         sleep 1
     done
     pgrep -u "$(id -u)" -x orca >/dev/null && fail "another Orca of this user is still running"
     mkdir -p "$XDG_RUNTIME_DIR/home" "$XDG_RUNTIME_DIR/orca"
+    local debug=$orca_debug
+    if [ "$layout" = laptop ]; then
+        laptop_layout "$XDG_RUNTIME_DIR/orca/user-settings.conf"
+        debug=${orca_debug%.out}-laptop.out
+    fi
+    mark
     HOME=$XDG_RUNTIME_DIR/home XDG_CONFIG_HOME=$XDG_RUNTIME_DIR/home/.config \
         XDG_DATA_HOME=$XDG_RUNTIME_DIR/home/.local/share XDG_CACHE_HOME=$XDG_RUNTIME_DIR/home/.cache \
-        setsid orca -u "$XDG_RUNTIME_DIR/orca" --debug-file "$orca_debug" >"$XDG_RUNTIME_DIR/orca.log" 2>&1 &
+        setsid orca -u "$XDG_RUNTIME_DIR/orca" --debug-file "$debug" >"$XDG_RUNTIME_DIR/orca.log" 2>&1 &
+    orca_group=$!
     groups+=($!)
-    # Orca greets the user once it listens; the greeting is let pass before the game starts.
+    # Orca greets the user once it listens.
     for _ in $(seq 300); do
-        [ -s "$spoken" ] && break
+        [ "$(wc -l <"$spoken")" -ge "$said_from" ] && break
         sleep 0.1
     done
-    [ -s "$spoken" ] || fail "Orca said nothing within 30 s"
-    said_from=1
+    [ "$(wc -l <"$spoken")" -ge "$said_from" ] || fail "Orca said nothing within 30 s"
     settle >/dev/null
 }
 
+stop_orca() {
+    kill -- "-$orca_group"
+    eventually eval '! kill -0 "$orca_group" 2>/dev/null' || fail "Orca did not stop"
+}
+
+laptop_layout() {
+    python3 - "$1" <<'EOF'
+import json
+import sys
+
+with open(sys.argv[1]) as file:
+    settings = json.load(file)
+for section in [settings["general"], *settings["profiles"].values()]:
+    section.update(keyboardLayout=2, orcaModifierKeys=["Caps_Lock", "Shift_Lock"])
+with open(sys.argv[1], "w") as file:
+    json.dump(settings, file, indent=4)
+EOF
+}
+
 # Lines spoken since mark was last called.
+said_from=1
 mark() { said_from=$(($(wc -l <"$spoken") + 1)); }
 said() { tail -n "+$said_from" "$spoken"; }
 

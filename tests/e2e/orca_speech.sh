@@ -16,13 +16,24 @@ chord() { xdotool keydown "$1" sleep 0.4 key "$2" sleep 0.4 keyup "$1"; }
 # Orca's own keys are held as a person holds them. Orca 43 acts on the press; a release that
 # comes while it still acts stalls AT-SPI's registry, and so Orca's click, until the next key.
 orca_press() { xdotool keydown "$1" sleep 0.3 keyup "$1"; }
-orca_key() { xdotool keydown Insert sleep 0.4 keydown "$1" sleep 0.3 keyup "$1" sleep 0.2 keyup Insert; }
+with_orca_key() { xdotool keydown "$orca_modifier" sleep 0.4 keydown "$1" sleep 0.3 keyup "$1" sleep 0.2 keyup "$orca_modifier"; }
+
+# The keys of Orca's desktop or laptop layout that route the pointer to the focused object, click
+# it, and say where the focus is (Where Am I).
+use_layout() {
+    if [ "$1" = laptop ]; then
+        orca_modifier=Caps_Lock route_key=(with_orca_key 9) click_key=(with_orca_key 7) where_am_i_key=(with_orca_key Return)
+    else
+        orca_modifier=Insert route_key=(with_orca_key KP_Divide) click_key=(orca_press KP_Divide) where_am_i_key=(orca_press KP_Enter)
+    fi
+}
+use_layout desktop
 
 # What Orca said in the last step as one line: without the echo of keys pressed (Orca 48 echoes
 # the letter of an Alt chord), and with a full stop after each utterance, which Orca 48 leaves
 # out where Orca 43 puts one.
 heard_text() {
-    grep -vxE ' *(tab|left shift|left alt|return|insert|slash|[a-z]) *' <<<"$heard" |
+    grep -vxE ' *(tab|left shift|left alt|return|insert|caps lock|slash|[a-z]) *' <<<"$heard" |
         sed -E 's/^ +//; s/ +$//; /^$/d; s/([^.!?])$/\1./' | tr '\n' ' ' | sed 's/ $//'
 }
 show_heard() { printf "'%s'" "$(heard_text)"; }
@@ -125,16 +136,12 @@ win_said() {
 }
 
 # Orca's routing of the pointer to cell $1 of block $2: the block is news if it was not
-# highlighted; Orca 48 also says the pointer moved.
+# highlighted.
 route_said() {
-    local moved=""
-    [ "$orca_version" -ge 45 ] && moved="Pointer moved to object. "
-    if [ "$2" -eq "$highlighted" ]; then
-        echo "${moved% }"
-    else
+    if [ "$2" -ne "$highlighted" ]; then
         local before=$highlighted
         highlighted=$2
-        echo "$moved$(news_said "Block $2 highlighted: cells $(listed $(cells_of "$2"))")"
+        news_said "Block $2 highlighted: cells $(listed $(cells_of "$2"))"
         highlighted=$before
     fi
 }
@@ -156,9 +163,12 @@ stop_said() {
 # may not yet have passed the move on to the X server: a step that moves the pointer onto another
 # cell may then begin with a false "Could not find current location.", which no program can
 # prevent. Where the pointer stands on the cell's centre already, nothing may come before what
-# is expected. $pointer is the cell the pointer was last sent to, 0 for none.
+# is expected. Orca 48 says "Pointer moved to object." after a route, unless its reading of the
+# cell whose name the route changed cuts it short; it is left aside. $pointer is the cell the
+# pointer was last sent to, 0 for none.
 expect_pointer_said() {
     local lost="Could not find current location."
+    [ "$orca_version" -lt 45 ] || heard=$(grep -vxF "Pointer moved to object." <<<"$heard" || true)
     if [ "$orca_version" -lt 45 ] && [ "$pointer" -ne "$2" ] && [ "$(heard_text)" = "$(echo "$lost $3" | sed 's/ $//')" ]; then
         echo "note: $1: Orca 43 read the pointer before the registry had moved it"
     else
