@@ -110,6 +110,13 @@ frame_extents() {
     xprop -id "$1" _NET_FRAME_EXTENTS | grep -o '= .*' | tr -d '=,'
 }
 
+# Succeeds once window $1 has a frame with a title bar: window managers announce a frame of
+# nothing (0 0 0 0) for a window they leave bare.
+has_title_bar() {
+    local top
+    read -r _ _ top _ < <(frame_extents "$1") && [ "$top" -gt 0 ]
+}
+
 # Centre of window $1 with its frame, as "x y" doubled (to keep the half pixels).
 doubled_frame_centre() {
     local x y width height left right top bottom
