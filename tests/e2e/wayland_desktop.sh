@@ -28,15 +28,19 @@ case $desktop in
         expect_centred "$main" 421 400 4 30 "the game window"
         echo "ok: KWin frames the game window and centres it" ;;
     gnome)
-        # The game took the X path: mutter frames it as an X window, without maximise.
-        window=$(xdotool search --name '^Tilvar 1.0$') || fail "the game window is no X window under GNOME"
+        # The game took the X path: mutter frames it as an X window, without maximise. The
+        # game's own window, not the frame around it, which from mutter 44 on is a window of
+        # mutter's frames client with the same title.
+        window=$(xdotool search --all --pid "$game" --name '^Tilvar 1.0$') ||
+            fail "the game window is no X window under GNOME"
         read -r _ _ title_bar _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | grep -o '= .*' | tr -d '=,') || true
         [ "${title_bar:-0}" -gt 0 ] || fail "mutter drew no title bar around the game window"
         xprop -id "$window" _NET_WM_ALLOWED_ACTIONS | grep -q _NET_WM_ACTION_CLOSE ||
             fail "the game window cannot be closed from its frame"
         ! xprop -id "$window" _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE || fail "the game window can be maximised"
-        expect_centred "$main" 421 400 4 30 "the game window"
-        echo "ok: under GNOME the game runs on X, framed by mutter with close and no maximise, centred" ;;
+        read -r left top <<<"$main"
+        expect_centred "$left $((top - title_bar))" 421 $((400 + title_bar)) 2 2 "the game window with its frame"
+        echo "ok: under GNOME the game runs on X, framed by mutter with close and no maximise, centred frame and all" ;;
     mutter)
         # Qt draws the frame itself; mutter places the window by its own rule.
         echo "ok: the game window has Qt's own title bar" ;;
