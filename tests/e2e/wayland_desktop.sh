@@ -14,6 +14,37 @@ ASSETS=$(cd "$(dirname "$0")/../../assets" && pwd)
 source "$(dirname "$0")/lib/desktop_session.sh"
 start_desktop "$1"
 
+# Where Qt's Wayland platform draws GNOME's Adwaita title bar (Qt 6.8), the game runs natively
+# under GNOME: no X window, GNOME's white title bar of 38 px (GNOME's buttons come from the
+# desktop portal, which this session lacks), and the window centred with it.
+expect_native_under_gnome() {
+    ! xdotool search --all --pid "$game" --name '^Tilvar 1.0$' >/dev/null || fail "the game took the X path under GNOME"
+    local left top
+    read -r left top <<<"$main"
+    [ "$(pixel shown $((left + 10)) $((top - 2)))" = "srgb(255,255,255)" ] &&
+        [ "$(pixel shown $((left + 10)) $((top - 36)))" = "srgb(255,255,255)" ] ||
+        fail "the game window has no GNOME title bar"
+    expect_centred "$left $((top - 38))" 421 438 2 2 "the game window with its title bar"
+    echo "ok: under GNOME the game runs on Wayland with GNOME's title bar, centred title bar and all"
+}
+
+# Elsewhere it takes the X path: mutter frames it as an X window, without maximise. The game's
+# own window is read, not the frame around it, which from mutter 44 on is a window of mutter's
+# frames client with the same title.
+expect_x_under_gnome() {
+    local window left top title_bar
+    window=$(xdotool search --all --pid "$game" --name '^Tilvar 1.0$') ||
+        fail "the game window is no X window under GNOME"
+    read -r _ _ title_bar _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | grep -o '= .*' | tr -d '=,') || true
+    [ "${title_bar:-0}" -gt 0 ] || fail "mutter drew no title bar around the game window"
+    xprop -id "$window" _NET_WM_ALLOWED_ACTIONS | grep -q _NET_WM_ACTION_CLOSE ||
+        fail "the game window cannot be closed from its frame"
+    ! xprop -id "$window" _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE || fail "the game window can be maximised"
+    read -r left top <<<"$main"
+    expect_centred "$left $((top - title_bar))" 421 $((400 + title_bar)) 2 2 "the game window with its frame"
+    echo "ok: under GNOME the game runs on X, framed by mutter with close and no maximise, centred frame and all"
+}
+
 spawn game "$2"
 game=${groups[-1]}
 main=$(wait_placed game shown 30) || fail "the game window did not appear: $(tail -n 3 "$work/game.log")"
@@ -28,19 +59,11 @@ case $desktop in
         expect_centred "$main" 421 400 4 30 "the game window"
         echo "ok: KWin frames the game window and centres it" ;;
     gnome)
-        # The game took the X path: mutter frames it as an X window, without maximise. The
-        # game's own window, not the frame around it, which from mutter 44 on is a window of
-        # mutter's frames client with the same title.
-        window=$(xdotool search --all --pid "$game" --name '^Tilvar 1.0$') ||
-            fail "the game window is no X window under GNOME"
-        read -r _ _ title_bar _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | grep -o '= .*' | tr -d '=,') || true
-        [ "${title_bar:-0}" -gt 0 ] || fail "mutter drew no title bar around the game window"
-        xprop -id "$window" _NET_WM_ALLOWED_ACTIONS | grep -q _NET_WM_ACTION_CLOSE ||
-            fail "the game window cannot be closed from its frame"
-        ! xprop -id "$window" _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE || fail "the game window can be maximised"
-        read -r left top <<<"$main"
-        expect_centred "$left $((top - title_bar))" 421 $((400 + title_bar)) 2 2 "the game window with its frame"
-        echo "ok: under GNOME the game runs on X, framed by mutter with close and no maximise, centred frame and all" ;;
+        if gnome_title_bar_on_wayland; then
+            expect_native_under_gnome
+        else
+            expect_x_under_gnome
+        fi ;;
     mutter)
         # Qt draws the frame itself; mutter places the window by its own rule.
         echo "ok: the game window has Qt's own title bar" ;;

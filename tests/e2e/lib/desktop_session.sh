@@ -62,6 +62,12 @@ spawn() {
 }
 
 
+# Succeeds where Qt's Wayland platform draws GNOME's (Adwaita) title bar, as the game asks Qt
+# (QT_PLUGINS_DIR: Qt's plugin folder).
+gnome_title_bar_on_wayland() {
+    compgen -G "${QT_PLUGINS_DIR:?}/wayland-decoration-client/*adwaita*" >/dev/null
+}
+
 # The screen is 1024 x 768 on every desktop.
 screen_width=1024 screen_height=768
 
