@@ -3,9 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The whole game on a headless Wayland desktop, played with the compositor's own pointer and
-# keyboard: placed and framed as the README says, played to a win, About pressed again after a
-# click on the game comes to the front with the focus, the next win shows its picture in front,
-# and Exit Game ends the program.
+# keyboard: placed and framed as docs/desktops.md says, played to a win, About pressed again
+# after a click on the game comes to the front with the focus, the next win shows its picture in
+# front, and Exit Game ends the program.
 # Usage: wayland_desktop.sh DESKTOP SCRIPTED_TILVAR TOOLS_DIR
 #   DESKTOP: kwin (native Wayland), mutter (native Wayland, no X), gnome (mutter with Xwayland)
 set -euo pipefail
@@ -124,7 +124,7 @@ click_game_over about About 323 302 "$about"
 click_at "$main" $about_button
 [ "$(wait_shown about about-again)" = "$about" ] || fail "About pressed again did not bring the About window forward where it stood"
 if [ "$desktop" = mutter ]; then
-    # mutter gives a Wayland window that asks for the focus none (see the README): the window
+    # mutter gives a Wayland window that asks for the focus none (see docs/desktops.md): the window
     # shows, and a click closes it.
     click_at "$about" 10 10
     wait_hidden about about-closed || fail "a click did not close the About window"
