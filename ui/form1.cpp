@@ -17,7 +17,7 @@
 #include "cell_label.h"
 #include "form2.h"
 #include "frm_about.h"
-#include "x11_window_hints.h"
+#include "window_placement.h"
 
 namespace {
 
@@ -46,7 +46,8 @@ Form1::Form1(tilvar::RandomSource& random) : game_(*this, random)
     wireEvents();
     formLoad();
     describeForScreenReaders();
-    centreOnScreen();
+    // Qt leaves a new window at the top-left of the screen unless told otherwise.
+    CentreOnPrimaryScreen(*this);
 }
 
 // Side windows have no owner, so they are closed here when the game goes.
@@ -71,18 +72,6 @@ void Form1::wireEvents()
     connect(command2_, &QToolButton::clicked, this, &Form1::command2Click);
     connect(command3_, &QToolButton::clicked, this, &Form1::command3Click);
     connect(timer1_, &QTimer::timeout, this, &Form1::timer1Timer);
-}
-
-// Qt leaves a new window at the top-left of the screen unless told otherwise. The window is
-// centred by its whole frame, learnt before it is mapped, so that it never has to move once seen.
-void Form1::centreOnScreen()
-{
-    create();  // from here on, move() places the client area
-    const std::optional<QMargins> frame = x11::FrameBeforeMapping(*this);
-    if (!frame)
-        return;
-    const QRect screen = QApplication::primaryScreen()->availableGeometry();
-    move(screen.center() - rect().marginsAdded(*frame).center());
 }
 
 void Form1::formLoad() { game_.SetUp(); }

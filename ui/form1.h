@@ -51,7 +51,6 @@ private:
     void buildSidePanel();
     void buildButtons();
     void wireEvents();
-    void centreOnScreen();
     void describeForScreenReaders();
     QString cellName(int cell) const;
     QString countName() const;

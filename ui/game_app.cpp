@@ -4,6 +4,8 @@
 #include "game_app.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
 
 #include "form1.h"
 #include "platform_choice.h"
@@ -23,12 +25,21 @@ void SendRepaintsWithoutSharedMemory()
 
 std::string Variable(const char* name) { return qEnvironmentVariable(name).toStdString(); }
 
+// Qt's Wayland platform draws GNOME's title bar through its Adwaita decoration plugin, which
+// Debian's qt6-wayland ships from Qt 6.8 on (6.4 has only the grey fallback bar).
+bool WaylandDrawsGnomeTitleBar()
+{
+    const QDir decorations(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/wayland-decoration-client"));
+    return !decorations.entryList({QStringLiteral("*adwaita*")}, QDir::Files).isEmpty();
+}
+
 // Qt reads its platform from QT_QPA_PLATFORM when the application is built, so the choice is
 // made here, before that.
 void ChoosePlatform()
 {
     const std::string_view platform = PreferredPlatform({Variable("QT_QPA_PLATFORM"),
-        Variable("WAYLAND_DISPLAY"), Variable("DISPLAY"), Variable("XDG_CURRENT_DESKTOP")});
+        Variable("WAYLAND_DISPLAY"), Variable("DISPLAY"), Variable("XDG_CURRENT_DESKTOP"),
+        WaylandDrawsGnomeTitleBar()});
     if (!platform.empty())
         qputenv("QT_QPA_PLATFORM", QByteArray(platform.data(), qsizetype(platform.size())));
 }

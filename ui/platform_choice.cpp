@@ -24,7 +24,7 @@ std::string_view PreferredPlatform(const SessionEnvironment& session)
     const bool gnomeOnWaylandWithX = !session.waylandDisplay.empty() && !session.display.empty()
         && NamesGnome(session.currentDesktop);
     // Qt tries the platforms in order: should the X server refuse the game, it opens on Wayland.
-    if (session.qtPlatform.empty() && gnomeOnWaylandWithX)
+    if (session.qtPlatform.empty() && gnomeOnWaylandWithX && !session.waylandDrawsGnomeTitleBar)
         return "xcb;wayland";
     return {};
 }

@@ -126,6 +126,14 @@ std::optional<QMargins> FrameBeforeMapping(QWidget& window)
     return std::nullopt;
 }
 
+std::optional<QMargins> CurrentFrame(QWidget& window)
+{
+    xcb_connection_t* x = Connection();
+    if (!x)
+        return std::nullopt;
+    return FrameExtents(x, xcb_window_t(window.winId()), Atom(x, "_NET_FRAME_EXTENTS"));
+}
+
 }  // namespace x11
 
 #else
@@ -135,6 +143,8 @@ namespace x11 {
 void SkipTaskbarAndPager(QWidget&) {}
 
 std::optional<QMargins> FrameBeforeMapping(QWidget&) { return QMargins(); }
+
+std::optional<QMargins> CurrentFrame(QWidget&) { return std::nullopt; }
 
 }  // namespace x11
 

@@ -25,4 +25,8 @@ void SkipTaskbarAndPager(QWidget& window);
 // place the window by its own rule, which under KWin centres new windows.
 std::optional<QMargins> FrameBeforeMapping(QWidget& window);
 
+// The frame the window manager has put around the mapped window, as it announces it; nothing
+// before it has, or where Qt does not run on X11.
+std::optional<QMargins> CurrentFrame(QWidget& window);
+
 }  // namespace x11

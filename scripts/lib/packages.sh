@@ -47,7 +47,7 @@ test_packages=(
                                     # writes down what it says, and pgrep, which Orca calls
     fonts-dejavu-core fonts-urw-base35   # the faces that stand in when Liberation is missing
     sway wtype grim                 # a headless Wayland compositor, its keyboard, its screenshots
-    kwin-wayland kde-spectacle qtwayland5   # headless KWin; spectacle's screenshots need Qt 5's Wayland platform
+    kwin-wayland                    # KWin, drawing into a window on a virtual X screen
     xwayland pipewire wireplumber   # mutter as GNOME: its X server, and PipeWire for its screen cast
     python3-dbus python3-gi         # driving mutter's remote-desktop input over D-Bus
     gstreamer1.0-tools gstreamer1.0-pipewire gstreamer1.0-plugins-base gstreamer1.0-plugins-good   # frames of the screen cast: pipewiresrc, videoconvert, pngenc

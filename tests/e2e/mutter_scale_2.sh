@@ -3,9 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The game stays sharp on a monitor of scale 2: it draws its twice-size pictures pixel for
-# pixel, neither the 1x ones magnified nor scaled ones. Under GNOME (mutter with Xwayland, where
-# the game runs on X) the session tells X clients the scale as GNOME's settings daemon does,
-# through Xft.dpi; under mutter alone the game runs on Wayland, where the compositor tells it.
+# pixel, neither the 1x ones magnified nor scaled ones. Under GNOME (mutter with Xwayland) the
+# session tells X clients the scale as GNOME's settings daemon does, through Xft.dpi, for where
+# the game runs on X (Qt 6.4); natively, as under mutter alone, the compositor tells it.
 # Usage: mutter_scale_2.sh DESKTOP SCRIPTED_TILVAR TOOLS_DIR   (DESKTOP: gnome or mutter)
 set -euo pipefail
 TOOLS=$3

@@ -8,7 +8,7 @@
 source "$(dirname "$0")/x_session.sh"
 start_game "$1"
 
-eventually frame_extents "$main" >/dev/null || fail "the window manager put no frame around the game"
+eventually has_title_bar "$main" || fail "the window manager put no frame with a title bar around the game"
 first_place=$(geometry "$main")
 expect_centred_on "$main" 512 384 "the game window"
 sleep 0.5

@@ -3,9 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The whole game on a headless Wayland desktop, played with the compositor's own pointer and
-# keyboard: placed and framed as the README says, played to a win, About pressed again after a
-# click on the game comes to the front with the focus, the next win shows its picture in front,
-# and Exit Game ends the program.
+# keyboard: placed and framed as docs/desktops.md says, played to a win, About pressed again
+# after a click on the game comes to the front with the focus, the next win shows its picture in
+# front, and Exit Game ends the program.
 # Usage: wayland_desktop.sh DESKTOP SCRIPTED_TILVAR TOOLS_DIR
 #   DESKTOP: kwin (native Wayland), mutter (native Wayland, no X), gnome (mutter with Xwayland)
 set -euo pipefail
@@ -13,6 +13,37 @@ TOOLS=$3
 ASSETS=$(cd "$(dirname "$0")/../../assets" && pwd)
 source "$(dirname "$0")/lib/desktop_session.sh"
 start_desktop "$1"
+
+# Where Qt's Wayland platform draws GNOME's Adwaita title bar (Qt 6.8), the game runs natively
+# under GNOME: no X window, GNOME's white title bar of 38 px (GNOME's buttons come from the
+# desktop portal, which this session lacks), and the window centred with it.
+expect_native_under_gnome() {
+    ! xdotool search --all --pid "$game" --name '^Tilvar 1.0$' >/dev/null || fail "the game took the X path under GNOME"
+    local left top
+    read -r left top <<<"$main"
+    [ "$(pixel shown $((left + 10)) $((top - 2)))" = "srgb(255,255,255)" ] &&
+        [ "$(pixel shown $((left + 10)) $((top - 36)))" = "srgb(255,255,255)" ] ||
+        fail "the game window has no GNOME title bar"
+    expect_centred "$left $((top - 38))" 421 438 2 2 "the game window with its title bar"
+    echo "ok: under GNOME the game runs on Wayland with GNOME's title bar, centred title bar and all"
+}
+
+# Elsewhere it takes the X path: mutter frames it as an X window, without maximise. The game's
+# own window is read, not the frame around it, which from mutter 44 on is a window of mutter's
+# frames client with the same title.
+expect_x_under_gnome() {
+    local window left top title_bar
+    window=$(xdotool search --all --pid "$game" --name '^Tilvar 1.0$') ||
+        fail "the game window is no X window under GNOME"
+    read -r _ _ title_bar _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | grep -o '= .*' | tr -d '=,') || true
+    [ "${title_bar:-0}" -gt 0 ] || fail "mutter drew no title bar around the game window"
+    xprop -id "$window" _NET_WM_ALLOWED_ACTIONS | grep -q _NET_WM_ACTION_CLOSE ||
+        fail "the game window cannot be closed from its frame"
+    ! xprop -id "$window" _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE || fail "the game window can be maximised"
+    read -r left top <<<"$main"
+    expect_centred "$left $((top - title_bar))" 421 $((400 + title_bar)) 2 2 "the game window with its frame"
+    echo "ok: under GNOME the game runs on X, framed by mutter with close and no maximise, centred frame and all"
+}
 
 spawn game "$2"
 game=${groups[-1]}
@@ -28,15 +59,11 @@ case $desktop in
         expect_centred "$main" 421 400 4 30 "the game window"
         echo "ok: KWin frames the game window and centres it" ;;
     gnome)
-        # The game took the X path: mutter frames it as an X window, without maximise.
-        window=$(xdotool search --name '^Tilvar 1.0$') || fail "the game window is no X window under GNOME"
-        read -r _ _ title_bar _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | grep -o '= .*' | tr -d '=,') || true
-        [ "${title_bar:-0}" -gt 0 ] || fail "mutter drew no title bar around the game window"
-        xprop -id "$window" _NET_WM_ALLOWED_ACTIONS | grep -q _NET_WM_ACTION_CLOSE ||
-            fail "the game window cannot be closed from its frame"
-        ! xprop -id "$window" _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE || fail "the game window can be maximised"
-        expect_centred "$main" 421 400 4 30 "the game window"
-        echo "ok: under GNOME the game runs on X, framed by mutter with close and no maximise, centred" ;;
+        if gnome_title_bar_on_wayland; then
+            expect_native_under_gnome
+        else
+            expect_x_under_gnome
+        fi ;;
     mutter)
         # Qt draws the frame itself; mutter places the window by its own rule.
         echo "ok: the game window has Qt's own title bar" ;;
@@ -97,7 +124,7 @@ click_game_over about About 323 302 "$about"
 click_at "$main" $about_button
 [ "$(wait_shown about about-again)" = "$about" ] || fail "About pressed again did not bring the About window forward where it stood"
 if [ "$desktop" = mutter ]; then
-    # mutter gives a Wayland window that asks for the focus none (see the README): the window
+    # mutter gives a Wayland window that asks for the focus none (see docs/desktops.md): the window
     # shows, and a click closes it.
     click_at "$about" 10 10
     wait_hidden about about-closed || fail "a click did not close the About window"

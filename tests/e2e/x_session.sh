@@ -128,6 +128,13 @@ frame_extents() {
     xprop -id "$1" _NET_FRAME_EXTENTS | grep -o '= .*' | tr -d '=,'
 }
 
+# Succeeds once window $1 has a frame with a title bar: window managers announce a frame of
+# nothing (0 0 0 0) for a window they leave bare.
+has_title_bar() {
+    local top
+    read -r _ _ top _ < <(frame_extents "$1") && [ "$top" -gt 0 ]
+}
+
 # Centre of window $1 with its frame, as "x y" doubled (to keep the half pixels).
 doubled_frame_centre() {
     local x y width height left right top bottom
@@ -148,12 +155,14 @@ expect_centred_on() {
 # Clicks a bare spot of the game window's background, away from every control.
 click_game_background() { xdotool mousemove --window "$main" 10 10 click 1; }
 
-# Prints the visible windows whose title is exactly $1, one id a line, and nothing when there are
-# none. xdotool ends with status 1 both when nothing matches and when it cannot reach the X
-# server; only the second prints an error, and fails here.
+# Prints the visible windows of the game ($game) whose title is exactly $1, one id a line, and
+# nothing when there are none. The game's own only: from mutter 44 on, the window that frames
+# one is a window of mutter's frames client with the same title. xdotool ends with status 1 both
+# when nothing matches and when it cannot reach the X server; only the second prints an error,
+# and fails here.
 visible_windows() {
     local errors=$XDG_RUNTIME_DIR/xdotool-search.err status=0
-    xdotool search --onlyvisible --name "^$1\$" 2>"$errors" || status=$?
+    xdotool search --all --onlyvisible --pid "$game" --name "^$1\$" 2>"$errors" || status=$?
     if [ "$status" -gt 1 ] || [ -s "$errors" ]; then
         echo "xdotool search failed with status $status: $(cat "$errors")" >&2
         return 2

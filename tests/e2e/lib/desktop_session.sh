@@ -62,6 +62,12 @@ spawn() {
 }
 
 
+# Succeeds where Qt's Wayland platform draws GNOME's (Adwaita) title bar, as the game asks Qt
+# (QT_PLUGINS_DIR: Qt's plugin folder).
+gnome_title_bar_on_wayland() {
+    compgen -G "${QT_PLUGINS_DIR:?}/wayland-decoration-client/*adwaita*" >/dev/null
+}
+
 # The screen is 1024 x 768 on every desktop.
 screen_width=1024 screen_height=768
 
@@ -83,11 +89,19 @@ start_desktop() {
     esac
 }
 
-# Debian's kwin_wayland carries a file capability that a container may refuse to grant; a
-# plain copy of it runs. Its pointer and keyboard are a fake-input client.
+# KWin draws its screen into a window on an X server of its own, where the screenshots are
+# taken: headless (--virtual) and without a GPU, KWin 6 draws with QPainter, under which its
+# own screenshot interface is not offered. Debian's kwin_wayland carries a file capability that
+# a container may refuse to grant; a plain copy of it runs. Its pointer and keyboard are a
+# fake-input client.
 start_kwin() {
+    mkfifo "$work/displayfd"
+    setsid Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
+        3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
+    groups+=($!)
+    read -r -t 10 kwin_x_display <"$work/displayfd" || fail "Xvfb did not start"
     cp /usr/bin/kwin_wayland "$work/kwin_wayland"
-    spawn kwin env KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 "$work/kwin_wayland" --virtual \
+    spawn kwin env KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 "$work/kwin_wayland" --x11-display ":$kwin_x_display" \
         --width "$screen_width" --height "$screen_height" --socket "$WAYLAND_DISPLAY" --no-lockscreen
     eventually test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "KWin did not start: $(tail -n 3 "$work/kwin.log")"
     start_driver "$TOOLS/wayland/kwin_fake_input"
@@ -136,7 +150,7 @@ key_enter=28
 # Saves the screen as $shots/$1.png.
 screenshot() {
     case $desktop in
-        kwin) QT_QPA_PLATFORM=wayland spectacle -b -n -f -o "$shots/$1.png" >>"$work/spectacle.log" 2>&1 ;;
+        kwin) DISPLAY=":$kwin_x_display" /usr/bin/import -window root "$shots/$1.png" ;;
         *) drive shot "$shots/$1.png" ;;
     esac
 }

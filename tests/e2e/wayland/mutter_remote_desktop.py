@@ -56,8 +56,11 @@ def open_sessions(bus, monitor):
         sys.exit("mutter_remote_desktop: the screen cast gave no PipeWire stream")
     # A headless mutter's seat has no keyboard until a key is first pressed, and the client
     # focused then misses that key: a Shift pressed now gives the seat its keyboard early.
+    # Likewise mutter 48's seat has no pointer until it first moves, and the clients learn of it
+    # too late for that move and the clicks right after it: a move now gives it its pointer.
     desktop.NotifyKeyboardKeycode(KEY_LEFTSHIFT, True)
     desktop.NotifyKeyboardKeycode(KEY_LEFTSHIFT, False)
+    desktop.NotifyPointerMotionAbsolute(stream_path, 0.0, 0.0)
     return desktop, stream_path, node[0]
 
 
