@@ -91,7 +91,7 @@ make_pristine_root() {
     mount_root "$root" &&
         in_root "$root" bash -c 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive \
             apt-get install -y -qq --no-install-recommends git ca-certificates >/dev/null &&
-            git -c advice.detachedHead=false clone -q /root/tilvar.bundle /root/tilvar && rm /root/tilvar.bundle &&
+            git -c advice.detachedHead=false -c init.defaultBranch=main clone -q /root/tilvar.bundle /root/tilvar && rm /root/tilvar.bundle &&
             echo "cloned $(git -C /root/tilvar log -1 --format="%h %s")"' || status=1
     unmount_root "$root"
     return "$status"

@@ -9,54 +9,27 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <functional>
 
 #include "gif_writer.h"
+#include "ico_writer.h"
 #include "pictures.h"
 
 namespace {
 
 QTextStream err(stderr);
 
-// One image of a multi-image .ico and the colours it is stored with: 16 gives a 4-bit entry,
-// 2 a 1-bit one.
-struct IconImage {
-    QImage image;
-    int colours;
-};
-
-// The .ico files are put together by ImageMagick; Qt writes only a single 32-bit image.
-// ImageMagick takes each entry's depth from the size of its colour map, so every image is reduced
-// on its own. PaletteAlpha keeps a grey-only image in a colour map, which would otherwise be
-// written as 32-bit ARGB; a 2-colour image is reduced with its alpha set aside, so that the
-// see-through pixels (black beneath the mask) take no third colour.
-bool WriteIcon(const QList<IconImage>& images, const QString& path)
+// True when a writer reported no error; prints the error otherwise.
+bool Written(const QString& error)
 {
-    QTemporaryDir scratch;
-    QStringList arguments;
-    for (int i = 0; i < images.size(); ++i) {
-        const QString png = scratch.filePath(QStringLiteral("%1.png").arg(i));
-        if (!images[i].image.save(png))
-            return false;
-        const QString colours = QString::number(images[i].colours);
-        arguments << QStringLiteral("(") << png;
-        if (images[i].colours == 2)
-            arguments << QStringLiteral("-alpha") << QStringLiteral("off") << QStringLiteral("-colors") << colours
-                      << QStringLiteral("-alpha") << QStringLiteral("on");
-        else
-            arguments << QStringLiteral("-colors") << colours << QStringLiteral("-type") << QStringLiteral("PaletteAlpha");
-        arguments << QStringLiteral(")");
-    }
-    arguments << path;
-    const int status = QProcess::execute(QStringLiteral("/usr/bin/convert"), arguments);
-    if (status != 0)
-        err << "convert failed for " << path << " (is imagemagick installed?)\n";
-    return status == 0;
+    if (!error.isEmpty())
+        err << error << "\n";
+    return error.isEmpty();
 }
+
+bool WriteIcon(const QList<IconImage>& images, const QString& path) { return Written(WriteIco(images, path)); }
 
 bool WriteFile(const QByteArray& bytes, const QString& path)
 {
@@ -66,12 +39,8 @@ bool WriteFile(const QByteArray& bytes, const QString& path)
 
 bool WritePicture(const QDir& out, const QString& name, const std::function<QImage(int)>& draw, bool gifTransparency)
 {
-    const QString message = WriteGif(draw(1), out.filePath(name + ".gif"), gifTransparency);
-    if (!message.isEmpty()) {
-        err << message << "\n";
-        return false;
-    }
-    return draw(2).save(out.filePath(name + "@2x.png"));
+    return Written(WriteGif(draw(1), out.filePath(name + ".gif"), gifTransparency)) &&
+        draw(2).save(out.filePath(name + "@2x.png"));
 }
 
 }  // namespace
