@@ -88,9 +88,14 @@ launch_game() {
 }
 
 
-# The window manager's stacking order, bottom first, as decimal window ids.
+# The stacking order, bottom first, as decimal window ids: the window manager's, or with none the
+# X server's own order of the top-level windows (which xwininfo lists top first).
 stacking() {
-    xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*' | while read -r id; do echo $((id)); done
+    if [ "${TILVAR_WM:-openbox}" = none ]; then
+        xwininfo -root -children | grep -o '^ *0x[0-9a-f]*' | tac
+    else
+        xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*'
+    fi | while read -r id; do echo $((id)); done
 }
 
 # Succeeds when window $1 stands above window $2 in the stacking order.

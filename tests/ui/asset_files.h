@@ -14,6 +14,15 @@ inline QString AssetFile(const QString& name) { return QStringLiteral(TILVAR_ASS
 
 inline QImage AssetImage(const QString& name) { return QImage(AssetFile(name)); }
 
+// Adds a picture file to an icon as an image of its own pixel size: a window manager or a dense
+// screen asking the icon for 64 pixels gets the 64-px file itself, never a smaller one.
+inline void AddAtItsOwnSize(QIcon& icon, const QString& name)
+{
+    QImage image = AssetImage(name);
+    image.setDevicePixelRatio(1);
+    icon.addPixmap(QPixmap::fromImage(image));
+}
+
 // An icon of the first image of each size in an .ico file, plus the twice-size PNG if named.
 inline QIcon AssetIcon(const QString& ico, const QString& twiceSize = {})
 {
@@ -31,7 +40,7 @@ inline QIcon AssetIcon(const QString& ico, const QString& twiceSize = {})
     if (sizes.isEmpty())
         qFatal("cannot read the icons in %s", qPrintable(ico));
     if (!twiceSize.isEmpty())
-        icon.addFile(AssetFile(twiceSize));
+        AddAtItsOwnSize(icon, twiceSize);
     return icon;
 }
 

@@ -102,13 +102,16 @@ private slots:
     {
         MainWindowHarness game;
         QIcon expected = AssetIcon(QStringLiteral("tilvar.ico"));
-        expected.addFile(AssetFile(QStringLiteral("tilvar-48.png")));
-        expected.addFile(AssetFile(QStringLiteral("tilvar@2x.png")));
+        AddAtItsOwnSize(expected, QStringLiteral("tilvar-48.png"));
+        AddAtItsOwnSize(expected, QStringLiteral("tilvar@2x.png"));
         const QIcon shown = game.form.windowIcon();
         QCOMPARE(shown.availableSizes(), expected.availableSizes());
-        for (const QSize& size : expected.availableSizes())
+        // Qt hands the window manager the image it picks for each size it lists.
+        for (const QSize& size : expected.availableSizes()) {
+            QCOMPARE(shown.pixmap(size, 1.0).size(), size);
             QCOMPARE(FirstDifference(expected.pixmap(size).toImage(), shown.pixmap(size).toImage(), QRect({}, size)),
                 QString());
+        }
     }
 };
 
