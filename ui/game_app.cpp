@@ -23,6 +23,20 @@ void SendRepaintsWithoutSharedMemory()
         qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
+// Qt's raster engine hands a fill of 96 spans or more to a pool of painting threads and waits for
+// them. The Fusion style's panel of a 57-pixel-high tool button is such a fill, so the first frame
+// started up to two threads that then idled for 30 s; for a window of 421 x 400 pixels the split
+// gains nothing, and the pixels come out the same. Qt 6.8 splits over a pool of QtGui's own that
+// serves nothing but its fills, image scaling and conversions; this variable, read at the first of
+// them, turns that pool off so that they run on the painting thread, and leaves the global pool
+// that other code shares as it is. Qt 6.4 splits over the global pool, which starts a thread even
+// when limited to none, and has no such switch: there the two threads remain.
+void PaintOnTheCallingThread()
+{
+    if (!qEnvironmentVariableIsSet("QT_NO_GUI_THREADPOOL"))
+        qputenv("QT_NO_GUI_THREADPOOL", "1");
+}
+
 std::string Variable(const char* name) { return qEnvironmentVariable(name).toStdString(); }
 
 // Qt's Wayland platform draws GNOME's title bar through its Adwaita decoration plugin, which
@@ -53,10 +67,16 @@ void NameApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral(TILVAR_APP_ID));
 }
 
-int RunGame(int& argc, char** argv, tilvar::RandomSource& random)
+void PrepareQtEnvironment()
 {
     ChoosePlatform();
     SendRepaintsWithoutSharedMemory();
+    PaintOnTheCallingThread();
+}
+
+int RunGame(int& argc, char** argv, tilvar::RandomSource& random)
+{
+    PrepareQtEnvironment();
     QApplication app(argc, argv);
     NameApplication();
     Form1 form(random);

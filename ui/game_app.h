@@ -9,6 +9,11 @@
 // desktop entry.
 void NameApplication();
 
+// Sets what Qt reads from the environment as the application is built: the platform for this
+// session, repaints without the X server's shared memory, and painting on the painting thread
+// alone. Call before the QApplication is made.
+void PrepareQtEnvironment();
+
 // Starts the game with its main window and runs it until the player leaves. Returns the
 // program's exit status.
 int RunGame(int& argc, char** argv, tilvar::RandomSource& random);
