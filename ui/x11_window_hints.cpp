@@ -22,8 +22,9 @@
 
 namespace {
 
-// Window managers answer within a few milliseconds; this only bounds a slow one.
-constexpr int kFrameAnswerTimeoutMs = 500;
+// Window managers answer within a few milliseconds; this only bounds a slow one. mutter 48 just
+// started on a busy machine took more than half a second.
+constexpr int kFrameAnswerTimeoutMs = 2000;
 
 template <typename Reply>
 using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;

@@ -9,6 +9,9 @@ source "$(dirname "$0")/x_session.sh"
 start_game "$1"
 
 eventually has_title_bar "$main" || fail "the window manager put no frame with a title bar around the game"
+# Where the player first sees it: mutter 48 frames a window only once it is mapped, and the game
+# then centres itself by that frame before it paints.
+eventually painted "$main" || fail "the game window never showed its picture"
 first_place=$(geometry "$main")
 expect_centred_on "$main" 512 384 "the game window"
 sleep 0.5

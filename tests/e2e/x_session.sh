@@ -135,6 +135,11 @@ has_title_bar() {
     read -r _ _ top _ < <(frame_extents "$1") && [ "$top" -gt 0 ]
 }
 
+# Succeeds once the game window $1 shows its background picture, as a player first sees it.
+painted() {
+    shoot "$1" first-paint && [ "$(pixel first-paint 10 10)" = "srgb(227,227,227)" ]
+}
+
 # Centre of window $1 with its frame, as "x y" doubled (to keep the half pixels).
 doubled_frame_centre() {
     local x y width height left right top bottom
