@@ -117,7 +117,15 @@ done
 step "About (Alt+A)" chord alt a
 expect_said "About" "$(about_said)"
 step "About closes (Enter)" key Return
-expect_said "back from About" "$(window_said again) $(cell_said 1)"
+# Orca 48 at times says nothing here: handling the Enter that closed the window, it looks for the
+# active window anew while the About window is already gone. The focus is back on cell 1 all the
+# same, and Where Am I must read it; whatever Orca does say must be the whole return.
+if [ "$orca_version" -ge 45 ] && [ -z "$(heard_text)" ]; then
+    step "Where Am I after About (Orca said nothing)" "${where_am_i_key[@]}"
+    expect_said "Where Am I after About" "$(where_am_i_said 1)"
+else
+    expect_said "back from About" "$(window_said again) $(cell_said 1)"
+fi
 
 # The last moves with the laptop layout's keys. The win: its news says so first, whatever Orca
 # makes of the win window coming up. Orca 43 mostly passes the window by, as it came up after a

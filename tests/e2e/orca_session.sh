@@ -67,10 +67,16 @@ start_orca() {
     settle >/dev/null
 }
 
+# Orca ends on TERM once it has said goodbye and saved its settings, which a loaded machine may
+# hold up for seconds; since only one Orca may run per user, one that lingers is killed rather
+# than left to stop the next test's.
 stop_orca() {
     kill -- "-$orca_group"
-    eventually eval '! kill -0 "$orca_group" 2>/dev/null' || fail "Orca did not stop"
+    EVENTUALLY_S=10 eventually orca_ended && return
+    kill -KILL -- "-$orca_group" 2>/dev/null
+    eventually orca_ended || fail "Orca did not stop"
 }
+orca_ended() { ! kill -0 "$orca_group" 2>/dev/null; }
 
 laptop_layout() {
     python3 - "$1" <<'EOF'
