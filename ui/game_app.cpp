@@ -3,6 +3,8 @@
 
 #include "game_app.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -40,11 +42,14 @@ void PaintOnTheCallingThread()
 std::string Variable(const char* name) { return qEnvironmentVariable(name).toStdString(); }
 
 // Qt's Wayland platform draws GNOME's title bar through its Adwaita decoration plugin, which
-// Debian's qt6-wayland ships from Qt 6.8 on (6.4 has only the grey fallback bar).
+// Debian's qt6-wayland ships from Qt 6.8 on (6.4 has only the grey fallback bar). The names are
+// compared here rather than given to QDir as a filter, which it turns into a regular expression:
+// the expression library and its compiled code cost every start 0.6 MB, under X11 too.
 bool WaylandDrawsGnomeTitleBar()
 {
     const QDir decorations(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/wayland-decoration-client"));
-    return !decorations.entryList({QStringLiteral("*adwaita*")}, QDir::Files).isEmpty();
+    return std::ranges::any_of(decorations.entryList(QDir::Files),
+        [](const QString& plugin) { return plugin.contains(QLatin1String("adwaita")); });
 }
 
 // Qt reads its platform from QT_QPA_PLATFORM when the application is built, so the choice is
