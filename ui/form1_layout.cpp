@@ -69,9 +69,9 @@ QLabel* SidePanelLabel(QWidget* parent, const char* name, const QString& caption
 
 // Every image made from the named files of assets/: the first of each size in an .ico, and the
 // larger pictures for dense screens. Each is drawn at its own size, so nothing is scaled. Each
-// enters the icon at a pixel ratio of 1, so that the icon picks by pixels: from Qt 6.5 a 64-px
-// picture marked as twice-size would count as 32 logical pixels, and the window manager asking
-// for the 64-px window icon would get the 48-px one.
+// enters the icon at a pixel ratio of 1, so that the icon picks by pixels: a 64-px picture
+// marked as twice-size would count as 32 logical pixels (Qt 6.4 and 6.8 alike), and the window
+// manager asking for the 64-px window icon would get the 48-px one.
 QIcon IconOf(const QStringList& files)
 {
     QIcon icon;
