@@ -12,6 +12,12 @@
 #include "form1.h"
 #include "platform_choice.h"
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#include <QStyle>
+
+#include "banded_fusion_style.h"
+#endif
+
 namespace {
 
 // Under X11, Qt's shared-memory backing store makes each repaint wait for the X server to finish
@@ -31,8 +37,8 @@ void SendRepaintsWithoutSharedMemory()
 // gains nothing, and the pixels come out the same. Qt 6.8 splits over a pool of QtGui's own that
 // serves nothing but its fills, image scaling and conversions; this variable, read at the first of
 // them, turns that pool off so that they run on the painting thread, and leaves the global pool
-// that other code shares as it is. Qt 6.4 splits over the global pool, which starts a thread even
-// when limited to none, and has no such switch: there the two threads remain.
+// that other code shares as it is. Qt 6.4 splits over the global pool and has no such switch:
+// there the style paints the buttons in bands of rows too small to be split (StyleApplication).
 void PaintOnTheCallingThread()
 {
     if (!qEnvironmentVariableIsSet("QT_NO_GUI_THREADPOOL"))
@@ -44,7 +50,7 @@ std::string Variable(const char* name) { return qEnvironmentVariable(name).toStd
 // Qt's Wayland platform draws GNOME's title bar through its Adwaita decoration plugin, which
 // Debian's qt6-wayland ships from Qt 6.8 on (6.4 has only the grey fallback bar). The names are
 // compared here rather than given to QDir as a filter, which it turns into a regular expression:
-// the expression library and its compiled code cost every start 0.6 MB, under X11 too.
+// the expression library and its compiled code cost every start 0.85 MB, under X11 too.
 bool WaylandDrawsGnomeTitleBar()
 {
     const QDir decorations(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/wayland-decoration-client"));
@@ -79,10 +85,19 @@ void PrepareQtEnvironment()
     PaintOnTheCallingThread();
 }
 
+void StyleApplication()
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    if (QApplication::style()->name() == QLatin1String("fusion"))
+        QApplication::setStyle(new BandedFusionStyle);
+#endif
+}
+
 int RunGame(int& argc, char** argv, tilvar::RandomSource& random)
 {
     PrepareQtEnvironment();
     QApplication app(argc, argv);
+    StyleApplication();
     NameApplication();
     Form1 form(random);
     form.show();

@@ -1,16 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Tilvar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Showing the main window starts no thread: its first frame, the tool buttons' panels among it,
-// is painted on the thread that paints, in the environment the game gives Qt.
+// The game starts no thread to paint: not for its first frame, the tool buttons' panels among it,
+// nor for anything a player's keys and pointer bring on screen, in the environment and style the
+// game gives Qt.
 
-#include <QApplication>
 #include <QDir>
 #include <QTest>
 
-#include "form1.h"
 #include "game_app.h"
-#include "scripted_random.h"
+#include "main_window_harness.h"
 
 namespace {
 
@@ -19,26 +18,58 @@ int ThreadsOfThisProcess()
     return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
 
+QToolButton* Button(MainWindowHarness& game, int i)
+{
+    return game.control<QToolButton>(QStringLiteral("Command%1").arg(i));
+}
+
 }  // namespace
 
 class PaintingThreadsTest : public QObject {
     Q_OBJECT
 
+    // Pooled threads idle 30 s before they end, so any started are still here at the count.
+    int threadsAtStart_ = 0;
+
 private slots:
+    // Counted once QtTest has started its watchdog thread.
+    void initTestCase() { threadsAtStart_ = ThreadsOfThisProcess(); }
+
     void showingTheWindowStartsNoThread()
     {
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-        QSKIP("Qt 6.4 splits large fills over its global thread pool and has no switch to keep them "
-              "on the painting thread");
-#endif
-        ScriptedRandom random;
-        Form1 form(random);
-        const int before = ThreadsOfThisProcess();
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.repaint();
-        // Pooled threads idle 30 s before they end, so any started by the paint are still here.
-        QCOMPARE(ThreadsOfThisProcess(), before);
+        MainWindowHarness game;
+        QVERIFY(game.exposed());
+        game.form.repaint();
+        QCOMPARE(ThreadsOfThisProcess(), threadsAtStart_);
+    }
+
+    // Every focus frame, every button under the pointer and pressed, the About window and the
+    // win window.
+    void aWholeGameStartsNoThread()
+    {
+        MainWindowHarness game;
+        QVERIFY(game.exposed());
+        for (int stop = 0; stop < 12; ++stop) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            game.form.repaint();
+        }
+        for (int i = 1; i <= 3; ++i) {
+            QTest::mouseMove(Button(game, i));
+            QTest::mousePress(Button(game, i), Qt::LeftButton);
+            Button(game, i)->repaint();
+            QTest::mouseRelease(Button(game, i), Qt::LeftButton, {}, QPoint(-5, -5));
+        }
+        QTest::mouseClick(Button(game, 2), Qt::LeftButton);
+        QWidget* about = MainWindowHarness::visibleWindow<frmAbout>();
+        QVERIFY(about && QTest::qWaitForWindowExposed(about));
+        about->close();
+        game.startGame("1 2 3 / 4 6 9 / 7 5 8");
+        game.hover(9);
+        game.click(9);
+        QWidget* win = MainWindowHarness::visibleWindow<Form2>();
+        QVERIFY(win && QTest::qWaitForWindowExposed(win));
+        QCOMPARE(ThreadsOfThisProcess(), threadsAtStart_);
+        win->close();
     }
 };
 
@@ -46,6 +77,7 @@ int main(int argc, char* argv[])
 {
     PrepareQtEnvironment();
     QApplication app(argc, argv);
+    StyleApplication();
     PaintingThreadsTest test;
     return QTest::qExec(&test, argc, argv);
 }
