@@ -10,25 +10,17 @@
 
 #include <algorithm>
 
+#include "painting_bands.h"
+
 namespace {
 
 // A band's height in device pixels: a row gives a span for each edge and one for a fill between,
 // a rounded corner a few more, so that a band stays well below the 96 spans that are split.
 constexpr int kBandDevicePixels = 16;
 
-// Calls paint once for each band of rows of area, the painter clipped to the band. Neighbouring
-// bands share an edge, which the raster engine rounds to one device row at any scale, so every
-// pixel is painted exactly once.
-template <typename Paint>
-void PaintInBands(QPainter& painter, const QRect& area, Paint paint)
+int BandRows(const QPainter& painter)
 {
-    const int rows = std::max(1, int(kBandDevicePixels / painter.device()->devicePixelRatio()));
-    for (int top = area.top(); top <= area.bottom(); top += rows) {
-        painter.save();
-        painter.setClipRect(QRect(area.left(), top, area.width(), rows), Qt::IntersectClip);
-        paint();
-        painter.restore();
-    }
+    return std::max(1, int(kBandDevicePixels / painter.device()->devicePixelRatio()));
 }
 
 // The colours are worked out as Qt 6.4's Fusion works them out, integer steps included, so that
@@ -115,7 +107,7 @@ void PaintPanel(const QStyleOption& option, QPainter& painter)
 
     QPainter p(&picture);
     const QRect outline = QRect(QPoint(0, 0), option.rect.size()).adjusted(0, 1, -1, 0);
-    PaintInBands(p, QRect(QPoint(0, 0), option.rect.size()), [&] {
+    PaintInBands(p, QRect(QPoint(0, 0), option.rect.size()), BandRows(p), [&](const QRect&) {
         p.setRenderHint(QPainter::Antialiasing, true);
         p.translate(0.5, -0.5);
         p.setPen(Qt::transparent);
@@ -149,8 +141,8 @@ void BandedFusionStyle::drawPrimitive(PrimitiveElement element, const QStyleOpti
     } else if (element == PE_FrameFocusRect) {
         // Fusion paints the frame straight onto the painter, so its own painting can be banded;
         // its antialiased edge may reach a pixel past the rectangle.
-        PaintInBands(*painter, option->rect.adjusted(-1, -1, 1, 1),
-            [&] { QProxyStyle::drawPrimitive(element, option, painter, widget); });
+        PaintInBands(*painter, option->rect.adjusted(-1, -1, 1, 1), BandRows(*painter),
+            [&](const QRect&) { QProxyStyle::drawPrimitive(element, option, painter, widget); });
     } else {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }

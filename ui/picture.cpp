@@ -7,13 +7,12 @@
 #include <QRegion>
 
 #include "embedded_pictures.h"
-
-#include <algorithm>
+#include "painting_bands.h"
 
 namespace {
 
-// Qt hands a blend of 96 lines or more to its painting threads; a palette picture is blended,
-// not copied, so it is drawn in strips below that.
+// A palette picture is blended, not copied, a span a row: strips of 64 rows stay below the 96
+// spans that Qt splits over its painting threads.
 constexpr int kStripHeight = 64;
 
 }  // namespace
@@ -27,15 +26,11 @@ void Picture::paint(QPainter& painter, qreal devicePixelRatio, const QRegion& ar
 {
     const QImage& image = forRatio(devicePixelRatio);
     const qreal ratio = image.devicePixelRatio();
-    painter.save();
     for (const QRect& rect : area & QRect(QPoint(0, 0), image.deviceIndependentSize().toSize())) {
-        for (int top = rect.top(); top <= rect.bottom(); top += kStripHeight) {
-            const QRect strip(rect.left(), top, rect.width(), std::min(kStripHeight, rect.bottom() + 1 - top));
-            painter.setClipRect(strip);
+        PaintInBands(painter, rect, kStripHeight, [&](const QRect& strip) {
             painter.drawImage(QRectF(strip), image, QRectF(strip.topLeft() * ratio, strip.size() * ratio));
-        }
+        });
     }
-    painter.restore();
 }
 
 const QImage& Picture::forRatio(qreal devicePixelRatio)
