@@ -32,9 +32,8 @@ QPalette Scheme(const QColor& window, const QColor& button, const QColor& text, 
     return palette;
 }
 
-QPalette Textured()
+QPalette Textured(QPalette palette)
 {
-    QPalette palette = QStyleFactory::create(QStringLiteral("fusion"))->standardPalette();
     QPixmap tile(8, 8);
     tile.fill(QColor(120, 90, 60));
     palette.setBrush(QPalette::Window, QBrush(tile));
@@ -117,7 +116,7 @@ private slots:
             {"a dark scheme", Scheme(QColor(45, 45, 48), QColor(53, 53, 56), QColor(230, 230, 230), QColor(42, 130, 218))},
             {"high contrast", Scheme(Qt::black, Qt::black, Qt::yellow, Qt::cyan)},
             {"a pale highlight", Scheme(QColor(239, 240, 241), QColor(252, 252, 252), Qt::black, QColor(200, 230, 255))},
-            {"a textured window", Textured()},
+            {"a textured window", Textured(fusion_->standardPalette())},
         };
         const QStyle::State enabled = QStyle::State_Enabled | QStyle::State_Raised;
         const QList<std::pair<const char*, QStyle::State>> states = {
