@@ -106,18 +106,18 @@ void PaintPanel(const QStyleOption& option, QPainter& painter)
     picture.fill(0);
 
     QPainter p(&picture);
-    const QRect outline = QRect(QPoint(0, 0), option.rect.size()).adjusted(0, 1, -1, 0);
+    const QRect edge = QRect(QPoint(0, 0), option.rect.size()).adjusted(0, 1, -1, 0);
     PaintInBands(p, QRect(QPoint(0, 0), option.rect.size()), BandRows(p), [&](const QRect&) {
         p.setRenderHint(QPainter::Antialiasing, true);
         p.translate(0.5, -0.5);
         p.setPen(Qt::transparent);
         p.setBrush(look.fill);
-        p.drawRoundedRect(outline, 2.0, 2.0);
+        p.drawRoundedRect(edge, 2.0, 2.0);
         p.setBrush(Qt::NoBrush);
         p.setPen(look.outline);
-        p.drawRoundedRect(outline, 2.0, 2.0);
+        p.drawRoundedRect(edge, 2.0, 2.0);
         p.setPen(QColor(255, 255, 255, 30));  // the inner contrast line
-        p.drawRoundedRect(outline.adjusted(1, 1, -1, -1), 2.0, 2.0);
+        p.drawRoundedRect(edge.adjusted(1, 1, -1, -1), 2.0, 2.0);
     });
     p.end();
     painter.drawPixmap(option.rect.topLeft(), QPixmap::fromImage(picture));

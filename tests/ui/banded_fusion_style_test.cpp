@@ -40,6 +40,16 @@ QPalette Textured(QPalette palette)
     return palette;
 }
 
+// A picture of that size at the application's pixel ratio, in the window's colour.
+QImage Backdrop(QSize size, const QPalette& palette)
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    QImage picture(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(palette.window().color());
+    return picture;
+}
+
 struct Look {
     QPalette palette;
     QStyle::State state;
@@ -58,10 +68,7 @@ QImage Painted(QStyle& style, const Look& look, QSize size)
     option.text = QStringLiteral("Start Game");
     option.font = QApplication::font();
 
-    const qreal ratio = qApp->devicePixelRatio();
-    QImage picture(size * ratio, QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(look.palette.window().color());
+    QImage picture = Backdrop(size, look.palette);
     QPainter painter(&picture);
     style.drawComplexControl(QStyle::CC_ToolButton, &option, &painter);
     return picture;
@@ -75,10 +82,7 @@ QImage DefaultButtonPanel(QStyle& style, const QPalette& palette)
     option.palette = palette;
     option.state = QStyle::State_Enabled | QStyle::State_Raised;
     option.features = QStyleOptionButton::DefaultButton;
-    const qreal ratio = qApp->devicePixelRatio();
-    QImage picture(option.rect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(palette.window().color());
+    QImage picture = Backdrop(option.rect.size(), palette);
     QPainter painter(&picture);
     style.drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter);
     return picture;
