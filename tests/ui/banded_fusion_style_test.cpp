@@ -5,7 +5,6 @@
 // scheme, at the application's pixel ratio, and starts no thread doing it.
 
 #include <QApplication>
-#include <QDir>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
@@ -15,13 +14,9 @@
 #include <memory>
 
 #include "banded_fusion_style.h"
+#include "process_threads.h"
 
 namespace {
-
-int ThreadsOfThisProcess()
-{
-    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
-}
 
 QPalette Scheme(const QColor& window, const QColor& button, const QColor& text, const QColor& highlight)
 {
@@ -156,7 +151,6 @@ private slots:
         const QPalette palette = fusion_->standardPalette();
         QCOMPARE(DefaultButtonPanel(banded_, palette), DefaultButtonPanel(*fusion_, palette));
     }
-
 };
 
 int main(int argc, char* argv[])

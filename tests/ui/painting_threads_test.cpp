@@ -5,18 +5,13 @@
 // nor for anything a player's keys and pointer bring on screen, in the environment and style the
 // game gives Qt.
 
-#include <QDir>
 #include <QTest>
 
 #include "game_app.h"
 #include "main_window_harness.h"
+#include "process_threads.h"
 
 namespace {
-
-int ThreadsOfThisProcess()
-{
-    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
-}
 
 QToolButton* Button(MainWindowHarness& game, int i)
 {
