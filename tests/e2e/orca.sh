@@ -124,6 +124,10 @@ if [ "$orca_version" -ge 45 ] && [ -z "$(heard_text)" ]; then
     step "Where Am I after About (Orca said nothing)" "${where_am_i_key[@]}"
     expect_said "Where Am I after About" "$(where_am_i_said 1)"
 else
+    # Orca 48 names the window it comes back to with its role when it handles the window's
+    # activation before the cell's focus, and as the cell's context, without the role, when the
+    # focus comes first; which comes first is the desktop's timing.
+    [ "$orca_version" -lt 45 ] || heard=$(sed 's/^Tilvar 1\.0 frame$/Tilvar 1.0/' <<<"$heard")
     expect_said "back from About" "$(window_said again) $(cell_said 1)"
 fi
 

@@ -92,7 +92,7 @@ turn_text() {
 
 # What Orca says of the game window, of the About window, of a cell when it takes the focus, and
 # on Where Am I.
-# Orca 48 leaves out the role of a window it comes back to.
+# Orca 48 may leave out the role of a window it comes back to (see orca.sh).
 window_said() {
     if [ "${1:-}" = again ] && [ "$orca_version" -ge 45 ]; then
         echo "Tilvar 1.0."

@@ -28,6 +28,7 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    [ -s "$shots/game.log" ] && { echo "the game's last messages:"; tail -n 5 "$shots/game.log"; } >&2
     [ -n "${DISPLAY:-}" ] && /usr/bin/import -window root "$shots/failure.png" 2>/dev/null || true
     echo "screen at the failure: $shots/failure.png" >&2
     exit 1
@@ -93,8 +94,10 @@ start_game() {
 }
 
 # Starts the program $1 on the X server already running; sets $game and $main.
+# The game's messages go to game.log beside the shots: Qt's accessibility bridge can print
+# hundreds of lines under a screen reader, which would bury the reason a test failed.
 launch_game() {
-    "$1" &
+    "$1" >>"$shots/game.log" 2>&1 &
     game=$!
     pids+=("$game")
     main=$(wait_window "Tilvar 1.0") || fail "the main window did not appear"
