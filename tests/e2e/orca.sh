@@ -117,17 +117,21 @@ done
 step "About (Alt+A)" chord alt a
 expect_said "About" "$(about_said)"
 step "About closes (Enter)" key Return
-# Orca 48 at times says nothing here: handling the Enter that closed the window, it looks for the
-# active window anew while the About window is already gone. The focus is back on cell 1 all the
-# same, and Where Am I must read it; whatever Orca does say must be the whole return.
-if [ "$orca_version" -ge 45 ] && [ -z "$(heard_text)" ]; then
-    step "Where Am I after About (Orca said nothing)" "${where_am_i_key[@]}"
-    expect_said "Where Am I after About" "$(where_am_i_said 1)"
+# Orca 48 may cut the return short: handling the Enter that closed the window, it finds its active
+# window gone and works out the new one itself. It then names the game window with its role, or
+# names nothing, and at times takes the focused cell for known already and leaves it unsaid. When
+# the cell's focus reaches it first, it names the window only as the cell's context, without the
+# role. Which comes first is the desktop's timing. The focus is back on cell 1 all the same: when
+# the cell went unsaid, Where Am I must read it; whatever Orca does say must be the whole return.
+if [ "$orca_version" -ge 45 ]; then
+    heard=$(sed 's/^Tilvar 1\.0 frame$/Tilvar 1.0/' <<<"$heard")
+    if [ -z "$(heard_text)" ] || [ "$(heard_text)" = "$(window_said again)" ]; then
+        step "Where Am I after About (Orca said $(show_heard))" "${where_am_i_key[@]}"
+        expect_said "Where Am I after About" "$(where_am_i_said 1)"
+    else
+        expect_said "back from About" "$(window_said again) $(cell_said 1)"
+    fi
 else
-    # Orca 48 names the window it comes back to with its role when it handles the window's
-    # activation before the cell's focus, and as the cell's context, without the role, when the
-    # focus comes first; which comes first is the desktop's timing.
-    [ "$orca_version" -lt 45 ] || heard=$(sed 's/^Tilvar 1\.0 frame$/Tilvar 1.0/' <<<"$heard")
     expect_said "back from About" "$(window_said again) $(cell_said 1)"
 fi
 
