@@ -146,6 +146,7 @@ step "Where Am I on cell 9 (Caps Lock+Enter)" "${where_am_i_key[@]}"
 expect_said "Where Am I on cell 9" "$(where_am_i_said 9)"
 step "route the pointer to cell 9 (Caps Lock+9)" "${route_key[@]}"
 expect_pointer_said "route to cell 9" 9 "$(route_said 9 4)"
+highlighted=4
 step "the winning click (Caps Lock+7)" "${click_key[@]}"
 board="1 2 3 / 4 5 6 / 7 8 9"
 heard=$(sed -E '/^You Win !! frame/d; /^ ?Well done\.?$/d' <<<"$heard")
