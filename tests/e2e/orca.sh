@@ -123,14 +123,10 @@ step "About closes (Enter)" key Return
 # the cell's focus reaches it first, it names the window only as the cell's context, without the
 # role. Which comes first is the desktop's timing. The focus is back on cell 1 all the same: when
 # the cell went unsaid, Where Am I must read it; whatever Orca does say must be the whole return.
-if [ "$orca_version" -ge 45 ]; then
-    heard=$(sed 's/^Tilvar 1\.0 frame$/Tilvar 1.0/' <<<"$heard")
-    if [ -z "$(heard_text)" ] || [ "$(heard_text)" = "$(window_said again)" ]; then
-        step "Where Am I after About (Orca said $(show_heard))" "${where_am_i_key[@]}"
-        expect_said "Where Am I after About" "$(where_am_i_said 1)"
-    else
-        expect_said "back from About" "$(window_said again) $(cell_said 1)"
-    fi
+[ "$orca_version" -lt 45 ] || heard=$(sed 's/^Tilvar 1\.0 frame$/Tilvar 1.0/' <<<"$heard")
+if [ "$orca_version" -ge 45 ] && { [ -z "$(heard_text)" ] || [ "$(heard_text)" = "$(window_said again)" ]; }; then
+    step "Where Am I after About (Orca said $(show_heard))" "${where_am_i_key[@]}"
+    expect_said "Where Am I after About" "$(where_am_i_said 1)"
 else
     expect_said "back from About" "$(window_said again) $(cell_said 1)"
 fi
