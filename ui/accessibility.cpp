@@ -5,17 +5,33 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QHash>
 #include <QLabel>
 
-#include "accessible_names.h"
+#include <optional>
+
+#include "news_announcer.h"
 
 namespace {
+
+// The game window's controls that read otherwise than Qt reads them, each until it is destroyed.
+QHash<const QObject*, Reading>& Readings()
+{
+    static QHash<const QObject*, Reading> readings;
+    return readings;
+}
+
+std::optional<Reading> ReadingOf(const QObject& object)
+{
+    const auto found = Readings().constFind(&object);
+    return found == Readings().cend() ? std::nullopt : std::optional(*found);
+}
 
 // A cell box stands for its cell: named after it, read as text, and with no children, so the
 // number is not read a second time from the label inside. Its description (set by the window)
 // tells what a click there does, while the label's tool tip keeps its words for pointer users.
-// Its role is a plain filler: Orca 43 would say "label" after every cell, and would drop its
-// name changes, so the focused cell could not tell its new number.
+// Its role is a plain filler: a screen reader would say "label" after every cell, and some drop
+// a label's name changes, so the focused cell could not tell its new number.
 class CellBoxAccessible : public QAccessibleWidget {
 public:
     explicit CellBoxAccessible(QWidget* box) : QAccessibleWidget(box, QAccessible::Client) {}
@@ -38,9 +54,9 @@ public:
     }
 };
 
-// The clock reads as its own name followed by the time it shows, looked up when asked. Qt 6.4
-// has no polite live region, so the clock announces nothing: its label carries a fixed
-// accessible name, which also keeps QLabel from sending a name change on every tick.
+// The clock reads as its own name followed by the time it shows, looked up when asked. It
+// announces nothing (Qt has no polite live region on every release the game runs on): its label
+// carries a fixed accessible name, which also keeps QLabel from sending a name change every tick.
 class ClockAccessible : public QAccessibleWidget {
 public:
     explicit ClockAccessible(QLabel* clock) : QAccessibleWidget(clock, QAccessible::StaticText) {}
@@ -83,15 +99,12 @@ private:
 
     static bool Shown(const QObject& child)
     {
-        const QString name = child.objectName();
         if (!child.isWidgetType())
             return IsNews(child);
-        return !static_cast<const QWidget&>(child).isWindow() && name != QLatin1String("Label10")
-            && name != QLatin1String("Label21");
+        return !static_cast<const QWidget&>(child).isWindow() && ReadingOf(child) != Reading::Caption;
     }
 };
 
-// The controls are told apart by their names in the game's layout.
 QAccessibleInterface* GameInterfaces(const QString& className, QObject* object)
 {
     if (!object || !object->isWidgetType())
@@ -101,9 +114,10 @@ QAccessibleInterface* GameInterfaces(const QString& className, QObject* object)
         return new GameWindowAccessible(widget);
     if (className == QLatin1String("PictureWindow"))
         return new QAccessibleWidget(widget, QAccessible::Window);
-    if (className == QLatin1String("QFrame") && widget->objectName().startsWith(QLatin1String("picture1")))
+    const std::optional<Reading> reading = ReadingOf(*widget);
+    if (reading == Reading::CellBox)
         return new CellBoxAccessible(widget);
-    if (className == QLatin1String("QLabel") && widget->objectName() == QLatin1String("timelbl"))
+    if (reading == Reading::Clock)
         return new ClockAccessible(static_cast<QLabel*>(widget));
     return nullptr;
 }
@@ -111,3 +125,9 @@ QAccessibleInterface* GameInterfaces(const QString& className, QObject* object)
 }  // namespace
 
 void InstallAccessibility() { QAccessible::installFactory(GameInterfaces); }
+
+void ReadAs(QWidget& widget, Reading reading)
+{
+    Readings().insert(&widget, reading);
+    QObject::connect(&widget, &QObject::destroyed, [](QObject* gone) { Readings().remove(gone); });
+}

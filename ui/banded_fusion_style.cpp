@@ -15,7 +15,7 @@
 namespace {
 
 // A band's height in device pixels: a row gives a span for each edge and one for a fill between,
-// a rounded corner a few more, so that a band stays well below the 96 spans that are split.
+// a rounded corner a few more, so that a band stays well below the runs that are split.
 constexpr int kBandDevicePixels = 16;
 
 int BandRows(const QPainter& painter)

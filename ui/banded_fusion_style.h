@@ -6,11 +6,9 @@
 #include <QProxyStyle>
 
 // The Fusion style, its button panels and focus frames painted in bands of rows (PaintInBands) to
-// the same pixels, so that Qt 6.4 starts no painting thread for them: the translucent lines around
-// a 57-pixel-high button made runs of spans long enough to be split, which started two threads
-// that then idled for 30 s, for no gain at this size. Under a band's clip a thin line goes
-// straight to the pixels, and a wider one (at a higher pixel ratio) or a fill makes a few spans a
-// row. Qt 6.8 has a switch for its painting pool instead.
+// the same pixels, so that they start no painting thread; built where TILVAR_BANDED_FUSION_BUTTONS
+// in CMakeLists.txt says so, and why. Under a band's clip a thin line goes straight to the pixels,
+// and a wider one (at a higher pixel ratio) or a fill makes a few spans a row.
 class BandedFusionStyle : public QProxyStyle {
 public:
     BandedFusionStyle();

@@ -78,13 +78,22 @@ void Form1::formLoad() { game_.SetUp(); }
 
 void Form1::angkaMouseMove(int index) { game_.HoverCell(static_cast<std::int16_t>(index)); }
 
-void Form1::angkaClick(int) { game_.RotateBlock(); }
+// A click while no game is in progress turns nothing.
+void Form1::angkaClick(int)
+{
+    const bool turns = !game_.state().stopped;
+    game_.RotateBlock();
+    if (turns) {
+        news_.turned();
+        announcer_.newsSoon();
+    }
+}
 
 void Form1::command1Click()
 {
     game_.NewGame();
     news_.dealt();
-    names_.newsSoon();
+    announcer_.newsSoon();
 }
 
 void Form1::command2Click() { Open(frmAbout_, *this); }
@@ -122,16 +131,19 @@ QString Form1::cellName(int cell) const
                        .arg((cell - 1) / 3 + 1)
                        .arg((cell - 1) % 3 + 1)
                        .arg(angka_[cell - 1]->text());
-    const auto around = [&](const RectangleShape& marker) { return marker.visible && inMarker(cell, marker); };
-    if (std::any_of(blok_.begin(), blok_.end(), around))
+    if (inHighlightedBlock(cell))
         name += QStringLiteral(", in the highlighted block");
     return name;
 }
 
-// A marker is drawn around the boxes of its block's cells.
-bool Form1::inMarker(int cell, const RectangleShape& marker) const
+// The selected block is highlighted from the first deal on, the won game's included.
+bool Form1::inHighlightedBlock(int cell) const
 {
-    return marker.geometry.contains(picture1_[cell - 1]->geometry());
+    const int selected = game_.state().selected;
+    if (selected == 0)
+        return false;
+    const std::array<int, 4> cells = game_.CellsOf(selected);
+    return std::find(cells.begin(), cells.end(), cell) != cells.end();
 }
 
 QString Form1::countName() const { return QStringLiteral("Correct position: %1").arg(correctlbl_->text()); }
@@ -149,20 +161,17 @@ void Form1::SetMarkerVisible(int block, bool visible)
         return;
     marker.visible = visible;
     update(marker.geometry);
+    names_.refreshSoon();
     if (visible) {
         news_.highlighted(block);
-        names_.newsSoon();
-    } else {
-        names_.refreshSoon();
+        announcer_.newsSoon();
     }
 }
 
 void Form1::SetCountText(const std::string& text)
 {
     correctlbl_->setText(Text(text));
-    // Written by every turn, and by a deal, whose news then starts afresh.
-    news_.turned();
-    names_.newsSoon();
+    names_.refreshSoon();
 }
 
 void Form1::SetClockRunning(bool on)
@@ -176,7 +185,7 @@ void Form1::SetClockRunning(bool on)
 void Form1::GameWon()
 {
     news_.won();
-    names_.newsSoon();
+    announcer_.newsSoon();
     Open(form2_, *this);
 }
 

@@ -10,6 +10,7 @@
 
 #include "accessible_names.h"
 #include "board_view.h"
+#include "news_announcer.h"
 #include "picture.h"
 #include "play_news.h"
 #include "puzzle.h"
@@ -54,7 +55,7 @@ private:
     void describeForScreenReaders();
     QString cellName(int cell) const;
     QString countName() const;
-    bool inMarker(int cell, const RectangleShape& marker) const;
+    bool inHighlightedBlock(int cell) const;
 
     void formLoad();
     void angkaMouseMove(int index);
@@ -79,7 +80,8 @@ private:
     QTimer* timer1_ = nullptr;
 
     PlayNews news_{game_};
-    AccessibleNames names_{*this, [this] { return news_.take(); }};
+    NewsAnnouncer announcer_{*this, [this] { return news_.take(); }};
+    AccessibleNames names_;
     QPointer<Form2> form2_;
     QPointer<frmAbout> frmAbout_;
 };

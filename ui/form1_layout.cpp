@@ -8,6 +8,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <optional>
+
+#include "accessibility.h"
 #include "cell_label.h"
 #include "embedded_pictures.h"
 #include "form1.h"
@@ -53,12 +56,12 @@ void SetTextColour(QWidget* widget, const QColor& colour)
 // A bold label that keeps its top-left corner and takes the size of its caption, whose ink goes
 // no further right or down than `lastInk`. It draws only its text, straight on the window.
 QLabel* SidePanelLabel(QWidget* parent, const char* name, const QString& caption, QPoint at, int pixelSize,
-    QPoint lastInk)
+    QPoint lastInk, std::optional<Reading> reading = std::nullopt)
 {
-    // Named before it takes its caption: setting a text looks up the label's accessible
-    // interface, which Qt then keeps, and the clock's is chosen by its name.
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
+    if (reading)
+        ReadAs(*label, *reading);  // before the caption, whose setting makes its accessible object
     const QFont font = FittedToWidth(SansFont(pixelSize, true), caption, lastInk.x() + 1 - at.x());
     label->setFont(FittedAboveRow(font, caption, lastInk.y() - at.y()));
     label->setText(caption);
@@ -70,7 +73,7 @@ QLabel* SidePanelLabel(QWidget* parent, const char* name, const QString& caption
 // Every image made from the named files of assets/: the first of each size in an .ico, and the
 // larger pictures for dense screens. Each is drawn at its own size, so nothing is scaled. Each
 // enters the icon at a pixel ratio of 1, so that the icon picks by pixels: a 64-px picture
-// marked as twice-size would count as 32 logical pixels (Qt 6.4 and 6.8 alike), and the window
+// marked as twice-size would count as 32 logical pixels, and the window
 // manager asking for the 64-px window icon would get the 48-px one.
 QIcon IconOf(const QStringList& files)
 {
@@ -133,6 +136,7 @@ void Form1::buildBoard()
     for (int n = 0; n < 9; ++n) {
         const int row = n / 3, column = n % 3;
         auto* box = new QFrame(this);
+        ReadAs(*box, Reading::CellBox);
         box->setObjectName(QStringLiteral("picture1%1").arg(n));
         box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
         box->setGeometry(kBoardLeft + kCellPitch * column, kBoardTop + kCellPitch * row, kCellBox, kCellBox);
@@ -168,11 +172,12 @@ void Form1::buildBoard()
 void Form1::buildSidePanel()
 {
     QLabel* label1 = SidePanelLabel(this, "Label10", QStringLiteral("Time :"), {24, 104}, 11,
-        {kClockLeft - kCaptionGap, kSidePanelInk.y()});
-    timelbl_ = SidePanelLabel(this, "timelbl", QStringLiteral("00:00:00"), {kClockLeft, 104}, 13, kSidePanelInk);
+        {kClockLeft - kCaptionGap, kSidePanelInk.y()}, Reading::Caption);
+    timelbl_ = SidePanelLabel(this, "timelbl", QStringLiteral("00:00:00"), {kClockLeft, 104}, 13, kSidePanelInk,
+        Reading::Clock);
     SetTextColour(timelbl_, kClockRed);
     QLabel* label2 = SidePanelLabel(this, "Label21", QStringLiteral("Correct position"), {32, 120}, 11,
-        {kSidePanelInk.x(), kCountTop - kCaptionGap});
+        {kSidePanelInk.x(), kCountTop - kCaptionGap}, Reading::Caption);
     SetTextColour(SidePanelLabel(this, "Label3", QStringLiteral("Dorvane 2002"), {312, 360}, 13, kMainPanelInk),
         Qt::white);
 

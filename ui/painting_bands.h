@@ -8,9 +8,9 @@
 
 #include <algorithm>
 
-// Qt's raster engine hands a run of 96 spans or more to a pool of threads and waits for them
-// (on Qt 6.4 the global pool, which no switch keeps idle). Painted a band of rows at a time, under
-// a clip of the band, a drawing yields runs of at most a few spans per row of the band.
+// Painted a band of rows at a time, under a clip of the band, a drawing yields runs of at most a
+// few spans per row of the band, too few for Qt's raster engine to split them over its painting
+// threads (TILVAR_BANDED_FUSION_BUTTONS in CMakeLists.txt tells why that matters).
 //
 // Calls paint(band) for each band of at most rows rows of area, top to bottom, with the painter
 // clipped to the band as well. The bands share their edges, which the raster engine rounds to the

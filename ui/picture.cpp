@@ -11,8 +11,8 @@
 
 namespace {
 
-// A palette picture is blended, not copied, a span a row: strips of 64 rows stay below the 96
-// spans that Qt splits over its painting threads.
+// A palette picture is blended, not copied, a span a row: strips of 64 rows stay below the runs
+// that are split over painting threads.
 constexpr int kStripHeight = 64;
 
 }  // namespace

@@ -19,9 +19,7 @@ public:
 
     void paint(QPainter& painter, qreal devicePixelRatio);
     // Only what lies in the area, one rectangle of it at a time, each clipped to itself and cut
-    // into strips. Drawn whole through a clip of many rectangles (a window's paint region less
-    // its opaque children), the picture is blended in blocks large enough for Qt's raster
-    // engine to start its pool of painting threads for them.
+    // into strips (PaintInBands), so that no blend is large enough to start painting threads.
     void paint(QPainter& painter, qreal devicePixelRatio, const QRegion& area);
 
     // The picture as drawn at that device pixel ratio, read now if not yet read.

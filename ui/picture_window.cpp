@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "x11_window_hints.h"
+#include "x11_window_manager.h"
 
 PictureWindow::PictureWindow(const QString& title, const QString& picture, QSize size, const QScreen& screen)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), picture_(picture)
@@ -23,14 +23,10 @@ PictureWindow::PictureWindow(const QString& title, const QString& picture, QSize
 }
 
 // X11 window managers raise and focus a window on request. Wayland compositors decide that
-// themselves and mostly refuse for a window that is already mapped: sway only flags it urgent,
-// weston 10 has no way to ask, mutter refuses while it sees the window in full view, so the
-// window would stay without the focus, behind the game or under it out of sight. Every one of
-// them puts a newly mapped window on top with the focus, so under Wayland a window that is not
-// the active one is unmapped here and mapped again by the show that follows, placed by the
-// compositor's rule. Making it the game window's transient child was measured too and does not
-// serve: KWin, mutter and weston then keep it above the game for good, over the board, and
-// sway stacks it no differently.
+// themselves and mostly refuse for a window that is already mapped, but put a newly mapped window
+// on top with the focus; so under Wayland a window that is not the active one is unmapped here
+// and mapped again by the show that follows, placed by the compositor's rule. What each
+// compositor does, and why the window is no transient child of the game: docs/desktops.md.
 void PictureWindow::bringForward()
 {
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && !isActiveWindow())

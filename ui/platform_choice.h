@@ -21,11 +21,7 @@ struct SessionEnvironment {
 // opens), or empty to leave Qt its own choice.
 //
 // In a GNOME session on Wayland that also offers X (Xwayland), the game runs on X unless Qt's
-// Wayland platform can draw GNOME's own title bar. GNOME draws no frames for Wayland clients;
-// Qt 6.4's Wayland platform has only its grey fallback bar with a useless maximise button, and
-// under GNOME 43 the window opens at the top left with its side windows below it, while on X
-// GNOME frames, centres and focuses the windows as on X11. Qt 6.8 draws GNOME's Adwaita title
-// bar (with GNOME's buttons: close only), GNOME 48 centres the window and its side windows as
-// on X, and at a fractional scale only a native window is drawn sharp: Xwayland's are
-// magnified. A platform the user chose is kept, and so is native Wayland where there is no X.
+// Wayland platform can draw GNOME's own title bar: GNOME draws no frames for Wayland clients, and
+// frames, centres and focuses X windows as on X11 (what each release does: docs/desktops.md). A
+// platform the user chose is kept, and so is native Wayland where there is no X.
 std::string_view PreferredPlatform(const SessionEnvironment& session);

@@ -20,7 +20,8 @@ class PlayNews {
 public:
     explicit PlayNews(const tilvar::Puzzle& game) : game_(game) {}
 
-    // Starts the news afresh: what the deal wrote on its way is no turn.
+    // A new game was dealt: its news tells the whole board, so it starts afresh, dropping what
+    // came before it.
     void dealt();
     // The selected block has turned.
     void turned();

@@ -10,7 +10,7 @@
 
 #include <optional>
 
-#include "x11_window_hints.h"
+#include "x11_window_manager.h"
 
 namespace {
 
@@ -26,10 +26,10 @@ void CentreWithFrame(QWidget& window, const QMargins& frame)
         window.move(window.pos() + distance);
 }
 
-// The frame a window manager announces before mapping is an estimate, and mutter 44 and later
-// estimate none at all: their frames come from a separate client, mutter-x11-frames, once the
-// window is mapped. So when the window is first exposed, before its first paint, it is centred
-// again by the frame it really got (nothing moves when the estimate was right).
+// The frame a window manager announces before mapping is an estimate, and some estimate none at
+// all, as their frames come from a separate client once the window is mapped (docs/desktops.md).
+// So when the window is first exposed, before its first paint, it is centred again by the frame
+// it really got (nothing moves when the estimate was right).
 class RecentreByRealFrame : public QObject {
 public:
     explicit RecentreByRealFrame(QWidget& window) : QObject(&window), window_(window)

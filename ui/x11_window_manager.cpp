@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tilvar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "x11_window_hints.h"
+#include "x11_window_manager.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -22,8 +22,8 @@
 
 namespace {
 
-// Window managers answer within a few milliseconds; this only bounds a slow one. mutter 48 just
-// started on a busy machine took more than half a second.
+// Window managers answer within a few milliseconds; this only bounds a slow one, such as a window
+// manager just started on a busy machine.
 constexpr int kFrameAnswerTimeoutMs = 2000;
 
 template <typename Reply>

@@ -4,6 +4,7 @@
 #include "puzzle.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tilvar {
 
@@ -13,6 +14,8 @@ namespace {
 constexpr int kTopRight = 1;
 constexpr int kBottomLeft = 3;
 constexpr int kBottomRight = 4;
+
+constexpr int kSixty = 60;
 
 bool IsTrue(Flag flag) { return flag != 0; }
 
@@ -87,6 +90,55 @@ void Puzzle::EndWonGame()
     view_.GameWon();
 }
 
+void Puzzle::NewGame()
+{
+    for (int cell = 1; cell <= kCells; ++cell) {
+        view_.SetCellText(cell, "");
+        state_.board[cell] = 0;
+    }
+    for (int block = 1; block <= kBlocks; ++block)
+        view_.SetMarkerVisible(block, false);
+    state_.selected = 1;
+    view_.SetMarkerVisible(1, true);
+    state_.correct = 0;
+    state_.hours = 0;
+    state_.minutes = 0;
+    state_.seconds = 0;
+    Shuffle();
+    state_.stopped = kFalse;
+    view_.SetClockRunning(true);
+}
+
+// Each position in turn swaps with any of the nine, itself included. The deals this gives are
+// not all equally likely; that is the game's known character, kept on purpose.
+void Puzzle::Shuffle()
+{
+    random_.SeedFromClock();
+    for (int cell = 1; cell <= kCells; ++cell)
+        state_.board[cell] = static_cast<std::int16_t>(cell);
+    random_.SeedFromClock();
+    for (int cell = 1; cell <= kCells; ++cell) {
+        const int drawn = static_cast<int>(kCells * random_.Next()) + 1;
+        std::swap(state_.board[drawn], state_.board[cell]);
+    }
+    Rescore();
+}
+
+// The clock counts ticks, not elapsed time: a late tick is not made up.
+std::string Puzzle::TickClock()
+{
+    ++state_.seconds;
+    if (state_.seconds == kSixty) {
+        ++state_.minutes;
+        state_.seconds = 0;
+    }
+    if (state_.minutes == kSixty) {
+        state_.minutes = 0;
+        ++state_.hours;
+    }
+    return TwoDigits(state_.hours) + ":" + TwoDigits(state_.minutes) + ":" + TwoDigits(state_.seconds);
+}
+
 // Top-left goes to top-right, top-right to bottom-right, and so on round the block.
 void TurnClockwise(OneBased<std::int16_t, kCells>& board, int c)
 {
@@ -96,7 +148,5 @@ void TurnClockwise(OneBased<std::int16_t, kCells>& board, int c)
     board[c + kBottomRight] = board[c + kTopRight];
     board[c + kTopRight] = topLeft;
 }
-
-std::string NumberText(std::int64_t value) { return std::to_string(value); }
 
 }  // namespace tilvar

@@ -8,14 +8,15 @@
 
 class QWidget;
 
-// What X11 window managers need to be told before a window is mapped, where Qt has no API for
-// it. Elsewhere (Wayland, offscreen, other systems) these do nothing.
+// What the game tells an X11 window manager and learns from it where Qt has no API for it: a
+// window kept off the task bar, and the frame the window manager draws (its frame extents).
+// Elsewhere (Wayland, offscreen, other systems) these do nothing.
 namespace x11 {
 
 // Keeps the window off the task bar and the pager while it stays an ordinary window, which a
-// click on another window of the game puts behind that one. Qt's tool-window flag would drop
-// the task-bar entry too, but xfwm4, KWin and mutter keep tool windows above the rest of the
-// application. Call it once, before the window is first shown.
+// click on another window of the game puts behind that one (Qt's tool windows would stay above
+// it under several window managers: docs/desktops.md). Call it once, before the window is first
+// shown.
 void SkipTaskbarAndPager(QWidget& window);
 
 // The frame the window manager will draw around the window, learnt before the window is
