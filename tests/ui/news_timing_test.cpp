@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
