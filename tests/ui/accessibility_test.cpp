@@ -233,6 +233,9 @@ private slots:
         QTest::newRow("the win, first")
             << QStringList{"deal 1 2 3 / 4 6 9 / 7 5 8", "wait", "over 9", "click 9"}
             << "You win. Block 4 turned: 5, 6, 8, 9. Correct position: 9";
+        QTest::newRow("a click on the won board turns nothing")
+            << QStringList{"deal 1 2 3 / 4 6 9 / 7 5 8", "wait", "over 9", "click 9", "click 9"}
+            << "You win. Block 4 turned: 5, 6, 8, 9. Correct position: 9";
     }
 
     void theNewsTellsAllThatHappenedSinceTheLast()
