@@ -3,7 +3,8 @@
 
 // A desktop panel: a dock window along one edge of the screen that reserves its strip with
 // _NET_WM_STRUT and _NET_WM_STRUT_PARTIAL, as a task bar does, so that a window manager that
-// honours struts takes the strip out of the work area. Runs until it is ended.
+// honours struts takes the strip out of the work area. Its title is "Dock panel". Runs until it is
+// ended.
 // Usage: dock_panel top|left PIXELS
 
 #include <X11/Xatom.h>
@@ -52,6 +53,7 @@ int main(int argc, char* argv[])
         top ? width - 1 : 0, 0, 0};
     SetCardinals(display, panel, "_NET_WM_STRUT", strut.data(), int(strut.size()));
     SetCardinals(display, panel, "_NET_WM_STRUT_PARTIAL", partial.data(), int(partial.size()));
+    XStoreName(display, panel, "Dock panel");
     XMapWindow(display, panel);
     XFlush(display);
     for (;;) {

@@ -6,11 +6,15 @@
 # Usage: DOCK_PANEL=dock_panel placement_beside_panel.sh TILVAR  (on a 1024x768 screen)
 source "$(dirname "$0")/x_session.sh"
 tilvar=$1 dock_panel=$DOCK_PANEL
-start_x
+window_manager=${TILVAR_WM:-openbox} managed=false
+# The window manager starts once the first panel is up and manages it with the windows it finds:
+# a panel mapped while a window manager is still starting may be missed.
+TILVAR_WM=none start_x
 
 # The window manager's work area as "x y width height".
 work_area() { xprop -root _NET_WORKAREA | grep -o '= .*' | tr -d '=,' | awk '{print $1, $2, $3, $4}'; }
 has_work_area() { [ "$(work_area)" = "$1" ]; }
+panel_shown() { xdotool search --onlyvisible --name '^Dock panel$' >/dev/null; }
 
 # panel edge and size | the free area it leaves, "x y width height"
 cases=(
@@ -24,6 +28,11 @@ for row in "${cases[@]}"; do
     "$dock_panel" "$edge" "$size" &
     panel_pid=$!
     pids+=("$panel_pid")
+    if ! $managed; then
+        eventually panel_shown || fail "the panel did not show"
+        start_window_manager "$window_manager"
+        managed=true
+    fi
     eventually has_work_area "$x $y $width $height" ||
         fail "with a $size px panel at the $edge the work area is $(work_area), not $x $y $width $height"
     launch_game "$tilvar"
