@@ -18,10 +18,15 @@ chmod 700 "$XDG_RUNTIME_DIR"
 pids=()
 groups=()
 
+# Each group is waited for (up to 5 s): xfwm4's settings daemon writes to the runtime folder as
+# it ends, which would otherwise be under way while the folder is removed.
 cleanup() {
     local pid
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     for pid in "${groups[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
+    for pid in "${groups[@]}"; do
+        for _ in $(seq 50); do kill -0 -- "-$pid" 2>/dev/null && sleep 0.1 || break; done
+    done
     rm -rf "$XDG_RUNTIME_DIR"
 }
 trap cleanup EXIT
