@@ -5,7 +5,7 @@
 # A whole game in a real X server: the scripted build is started, played to a win by pointer
 # moves and clicks, its About window opened and closed, and left through Exit Game.
 # Usage: play_to_a_win.sh SCRIPTED_TILVAR
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/lib/x_session.sh"
 start_game "$1"
 
 read -r x y width height < <(geometry "$main") || fail "cannot tell where the game window stands"

@@ -5,7 +5,7 @@
 # The program as shipped, in a real X server: it opens, deals a game on Alt+S, repaints without
 # the X server's shared memory, and ends on Alt+E.
 # Usage: real_deal.sh TILVAR
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/lib/x_session.sh"
 unset QT_XCB_NO_MITSHM  # the program's own choice is checked, not the caller's
 start_game "$1"
 shoot "$main" opened

@@ -10,7 +10,7 @@ set -euo pipefail
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 shots=${SHOTS_DIR:-$(mktemp -d)}
-source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 rm -rf "$shots"
 mkdir -p "$shots"
 export XDG_RUNTIME_DIR=$(mktemp -d)

@@ -7,7 +7,7 @@
 # scripted build is played to a win and to a second one with the pointer; a side window opened
 # again after a click on the game comes to the front with the focus; Enter closes About and
 # Alt+E ends the program. sway centres every window, frame and all, on the output.
-# Usage: wayland_session.sh SCRIPTED_TILVAR VIRTUAL_POINTER
+# Usage: wayland_play_to_a_win.sh SCRIPTED_TILVAR VIRTUAL_POINTER
 source "$(dirname "$0")/lib/sway_session.sh"
 start_sway
 start_pointer "${programs[1]}"
