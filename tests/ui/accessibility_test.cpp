@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "cell_blocks.h"
 #include "main_window_harness.h"
 
 namespace {
@@ -112,12 +113,10 @@ private slots:
     {
         QTest::addColumn<int>("cell");
         QTest::addColumn<QString>("description");
-        QTest::newRow("cell 1, in block 1 alone") << 1 << "A click turns block 1: cells 1, 2, 4, 5";
-        QTest::newRow("cell 3, in block 2 alone") << 3 << "A click turns block 2: cells 2, 3, 5, 6";
-        QTest::newRow("cell 5, in all four blocks") << 5 << "A click turns block 1: cells 1, 2, 4, 5";
-        QTest::newRow("cell 6, in blocks 2 and 4") << 6 << "A click turns block 2: cells 2, 3, 5, 6";
-        QTest::newRow("cell 8, in blocks 3 and 4") << 8 << "A click turns block 3: cells 4, 5, 7, 8";
-        QTest::newRow("cell 9, in block 4 alone") << 9 << "A click turns block 4: cells 5, 6, 8, 9";
+        const char* turns[] = {"A click turns block 1: cells 1, 2, 4, 5", "A click turns block 2: cells 2, 3, 5, 6",
+            "A click turns block 3: cells 4, 5, 7, 8", "A click turns block 4: cells 5, 6, 8, 9"};
+        for (const CellSelecting& row : kBlockEachCellSelects)
+            QTest::addRow("%s", std::string(row.sentence).c_str()) << row.cell << QString::fromLatin1(turns[row.block - 1]);
     }
 
     void eachCellTellsWhichBlockAClickThereTurns()
@@ -231,7 +230,7 @@ private slots:
             << QStringList{"deal", "wait", "click 1", "over 9", "click 9"}
             << "Block 1 turned: 4, 6, 7, 2. Block 4 turned: 2, 5, 9, 8. Correct position: 0";
         QTest::newRow("the win, first")
-            << QStringList{"deal 1 2 3 / 4 6 9 / 7 5 8", "wait", "over 9", "click 9"}
+            << QStringList{"deal " + BoardText(kOneTurnOfBlock4FromSolved), "wait", "over 9", "click 9"}
             << "You win. Block 4 turned: 5, 6, 8, 9. Correct position: 9";
     }
 
@@ -315,15 +314,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, description);
         MainWindowHarness game;
-        if (about) {
-            QTest::mouseClick(game.control<QToolButton>(QStringLiteral("Command2")), Qt::LeftButton);
-        } else {
-            game.startGame("1 2 3 / 4 6 9 / 7 5 8");
-            game.hover(9);
-            game.click(9);
-        }
-        QWidget* window = about ? static_cast<QWidget*>(MainWindowHarness::visibleWindow<frmAbout>())
-                                : MainWindowHarness::visibleWindow<Form2>();
+        QWidget* window = game.openSideWindow(about);
         QVERIFY(window);
         QAccessibleInterface* accessible = Interface(window);
         QCOMPARE(accessible->role(), QAccessible::Window);

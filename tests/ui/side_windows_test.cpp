@@ -6,27 +6,14 @@
 
 #include <QPointer>
 
-#include "asset_files.h"
+#include "asset_pictures.h"
 #include "main_window_harness.h"
+#include "window_shots.h"
 
 namespace {
 
-constexpr std::string_view kOneTurnFromSolved = "1 2 3 / 4 6 9 / 7 5 8";
-
 template <typename Window>
 Window* OpenWindow() { return MainWindowHarness::visibleWindow<Window>(); }
-
-void Win(MainWindowHarness& game)
-{
-    game.startGame(kOneTurnFromSolved);
-    game.hover(9);
-    game.click(9);
-}
-
-void PressAbout(MainWindowHarness& game)
-{
-    QTest::mouseClick(game.control<QToolButton>(QStringLiteral("Command2")), Qt::LeftButton);
-}
 
 }  // namespace
 
@@ -71,8 +58,7 @@ private slots:
         QFETCH(QString, picture);
         QFETCH(QSize, strips);
         MainWindowHarness game;
-        about ? PressAbout(game) : Win(game);
-        QWidget* window = about ? static_cast<QWidget*>(OpenWindow<frmAbout>()) : OpenWindow<Form2>();
+        QWidget* window = game.openSideWindow(about);
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), title);
         QCOMPARE(window->size(), size);
@@ -83,7 +69,7 @@ private slots:
         QVERIFY(window->windowIcon().isNull());
         QVERIFY(!window->parentWidget());
 
-        const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shot = Shot(*window);
         const QImage drawn = AssetImage(picture).convertToFormat(QImage::Format_RGB32);
         const QRect shown(QPoint(0, 0), size - strips);
         QVERIFY(drawn.width() >= shown.width() && drawn.height() >= shown.height());
@@ -99,8 +85,8 @@ private slots:
     void neitherSideWindowKeepsTheProgramAlive()
     {
         MainWindowHarness game;
-        Win(game);
-        PressAbout(game);
+        game.win();
+        game.pressAbout();
         for (QWidget* window : {static_cast<QWidget*>(OpenWindow<Form2>()), static_cast<QWidget*>(OpenWindow<frmAbout>())}) {
             QVERIFY(window);
             QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
@@ -112,12 +98,12 @@ private slots:
     void pressingAboutAgainKeepsTheOneWindow()
     {
         MainWindowHarness game;
-        PressAbout(game);
+        game.pressAbout();
         QPointer<frmAbout> first = OpenWindow<frmAbout>();
         const QPoint placed = first->pos();
         first->move(placed + QPoint(10, 10));
-        PressAbout(game);
-        PressAbout(game);
+        game.pressAbout();
+        game.pressAbout();
         QCOMPARE(MainWindowHarness::openWindows<frmAbout>(), 1);
         QCOMPARE(OpenWindow<frmAbout>(), first.data());
         QCOMPARE(first->pos(), placed + QPoint(10, 10));
@@ -127,13 +113,13 @@ private slots:
     void pressingAboutAgainBringsTheOpenWindowForwardWithTheFocus()
     {
         MainWindowHarness game;
-        PressAbout(game);
+        game.pressAbout();
         QPointer<frmAbout> about = OpenWindow<frmAbout>();
         QVERIFY(about);
         QVERIFY(QTest::qWaitForWindowActive(about));
         game.form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&game.form));
-        PressAbout(game);
+        game.pressAbout();
         QTRY_COMPARE(QApplication::activeWindow(), about.data());
         QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);  // to wherever the focus is
         QTRY_VERIFY(about.isNull());
@@ -155,20 +141,12 @@ private slots:
         QFETCH(bool, about);
         QFETCH(QPoint, at);
         MainWindowHarness game;
-        const auto open = [&]() -> QWidget* {
-            if (about) {
-                PressAbout(game);
-                return OpenWindow<frmAbout>();
-            }
-            Win(game);
-            return OpenWindow<Form2>();
-        };
-        QPointer<QWidget> first = open();
+        QPointer<QWidget> first = game.openSideWindow(about);
         QVERIFY(first);
         first->move(first->pos() + QPoint(25, 0));
         QTest::mouseClick(first, Qt::LeftButton, {}, at);
         QTRY_VERIFY(first.isNull());
-        QWidget* second = open();
+        QWidget* second = game.openSideWindow(about);
         QVERIFY(second);
         const QRect screen = second->screen()->availableGeometry();
         QVERIFY2((second->frameGeometry().center() - screen.center()).manhattanLength() <= 4, "placed afresh");
@@ -197,7 +175,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, closes);
         MainWindowHarness game;
-        PressAbout(game);
+        game.pressAbout();
         QPointer<frmAbout> window = OpenWindow<frmAbout>();
         QTest::sendKeyEvent(QTest::Click, window.data(), Qt::Key(key), text, Qt::NoModifier);
         if (closes) {
@@ -212,7 +190,7 @@ private slots:
     void theWinWindowIgnoresKeys()
     {
         MainWindowHarness game;
-        Win(game);
+        game.win();
         QPointer<Form2> window = OpenWindow<Form2>();
         QTest::keyClick(window.data(), Qt::Key_Return);
         QTest::keyClick(window.data(), Qt::Key_Escape);
@@ -225,7 +203,7 @@ private slots:
     void closingTheWinWindowStartsNoGame()
     {
         MainWindowHarness game;
-        Win(game);
+        game.win();
         Form2* window = OpenWindow<Form2>();
         QVERIFY(window);
         window->close();
@@ -239,7 +217,7 @@ private slots:
     {
         MainWindowHarness game;
         game.startGame("6 5 1 / 4 7 8 / 3 2 9");
-        PressAbout(game);
+        game.pressAbout();
         QVERIFY(OpenWindow<frmAbout>());
         QVERIFY(game.timer()->isActive());
         game.tick();
