@@ -36,9 +36,9 @@ void play(MainWindowHarness& game, const QString& action)
     const QString what = action.section(' ', 0, 0);
     const QString rest = action.section(' ', 1);
     if (what == QLatin1String("deal")) {
-        game.startGame(rest.isEmpty() ? "6 5 1 / 4 7 8 / 3 2 9" : rest.toStdString());
+        game.startGame(rest.isEmpty() ? std::string(kScrambled) : rest.toStdString());
     } else if (what == QLatin1String("Alt+S")) {
-        game.dealNext("6 5 1 / 4 7 8 / 3 2 9");
+        game.dealNext(kScrambled);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
     } else if (what == QLatin1String("wait")) {
         QTRY_VERIFY(!News(game.form).isEmpty());  // the news so far is told
@@ -97,7 +97,7 @@ private slots:
     void eachCellIsReadOnceFromItsBox()
     {
         MainWindowHarness game;
-        game.startGame("6 5 1 / 4 7 8 / 3 2 9");
+        game.startGame(kScrambled);
         QAccessibleInterface* box = Interface(game.cell(6)->parent());
         QTRY_COMPARE(box->text(QAccessible::Name), QStringLiteral("Row 2, column 3: 8"));
         QCOMPARE(box->childCount(), 0);
@@ -169,7 +169,7 @@ private slots:
         QFETCH(int, hovered);
         QFETCH(QStringList, cells);
         MainWindowHarness game;
-        game.startGame("6 5 1 / 4 7 8 / 3 2 9");
+        game.startGame(kScrambled);
         if (hovered)
             game.hover(hovered);
         for (int i = 1; i <= 9; ++i)
@@ -179,7 +179,7 @@ private slots:
     void theSidePanelReadsItsValues()
     {
         MainWindowHarness game;
-        game.startGame("6 5 1 / 4 7 8 / 3 2 9");
+        game.startGame(kScrambled);
         game.tick();
         QTRY_COMPARE(Name(game.label("correctlbl")), QStringLiteral("Correct position: 2"));
         QCOMPARE(Name(game.label("timelbl")), QStringLiteral("Time: 00:00:01"));
@@ -203,9 +203,9 @@ private slots:
         QVERIFY(names.contains(QStringLiteral("Dorvane 2002")));
     }
 
-    // Each row plays from an open window: "deal" deals 6 5 1 / 4 7 8 / 3 2 9 (or the board given)
-    // by a click on Start Game, "Alt+S" by the key with the focus on cell 1; "over N" moves the
-    // pointer onto cell N, "click N" clicks it. All of it is one piece of news.
+    // Each row plays from an open window: "deal" deals kScrambled, 6 5 1 / 4 7 8 / 3 2 9 (or the
+    // board given) by a click on Start Game, "Alt+S" by the key with the focus on cell 1; "over N"
+    // moves the pointer onto cell N, "click N" clicks it. All of it is one piece of news.
     void theNewsTellsAllThatHappenedSinceTheLast_data()
     {
         QTest::addColumn<QStringList>("actions");
@@ -254,7 +254,7 @@ private slots:
     void theNewsOfAClickWaitsUntilTheScreenReaderHasHeardThePress()
     {
         MainWindowHarness game;
-        game.startGame("6 5 1 / 4 7 8 / 3 2 9");
+        game.startGame(kScrambled);
         QTRY_VERIFY(News(game.form).startsWith(QStringLiteral("New game.")));
         game.click(1);
         QTest::qWait(150);
@@ -266,7 +266,7 @@ private slots:
     void manyTurnsLeaveOneNotification()
     {
         MainWindowHarness game;
-        game.startGame("6 5 1 / 4 7 8 / 3 2 9");
+        game.startGame(kScrambled);
         QTRY_VERIFY(News(game.form).startsWith(QStringLiteral("New game.")));
         const qsizetype children = game.form.children().size();
         for (int turn = 1; turn <= 8; ++turn) {
@@ -285,7 +285,7 @@ private slots:
     void everyChildIsFoundAtItsIndex()
     {
         MainWindowHarness game;
-        game.startGame("6 5 1 / 4 7 8 / 3 2 9");
+        game.startGame(kScrambled);
         QTRY_VERIFY(News(game.form).startsWith(QStringLiteral("New game.")));
         std::vector<QAccessibleInterface*> parents{Interface(&game.form)};
         CollectTree(parents.front(), parents);

@@ -8,10 +8,6 @@
 #include "cell_blocks.h"
 #include "main_window_harness.h"
 
-namespace {
-constexpr std::string_view kScrambled = "6 5 1 / 4 7 8 / 3 2 9";
-}  // namespace
-
 class Form1BehaviourTest : public QObject {
     Q_OBJECT
 

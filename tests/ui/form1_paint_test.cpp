@@ -51,7 +51,7 @@ private slots:
         QFETCH(QRect, marker);
         MainWindowHarness game;
         QVERIFY(game.exposed());
-        game.startGame("6 5 1 / 4 7 8 / 3 2 9");
+        game.startGame(kScrambled);
         game.hover(hoveredCell);
         const QImage shot = Shot(game.form);
 

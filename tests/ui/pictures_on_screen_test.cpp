@@ -58,7 +58,7 @@ private slots:
         MainWindowHarness game;
         QVERIFY(game.exposed());
         if (dealt) {
-            game.startGame("6 5 1 / 4 7 8 / 3 2 9");
+            game.startGame(kScrambled);
             game.hover(5);
             QCOMPARE(game.visibleMarkers(), QStringLiteral("1"));
         }

@@ -216,7 +216,7 @@ private slots:
     void theGameGoesOnBesideTheAboutWindow()
     {
         MainWindowHarness game;
-        game.startGame("6 5 1 / 4 7 8 / 3 2 9");
+        game.startGame(kScrambled);
         game.pressAbout();
         QVERIFY(OpenWindow<frmAbout>());
         QVERIFY(game.timer()->isActive());
