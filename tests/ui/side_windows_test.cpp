@@ -10,13 +10,6 @@
 #include "main_window_harness.h"
 #include "window_shots.h"
 
-namespace {
-
-template <typename Window>
-Window* OpenWindow() { return MainWindowHarness::visibleWindow<Window>(); }
-
-}  // namespace
-
 class SideWindowsTest : public QObject {
     Q_OBJECT
 
@@ -87,7 +80,10 @@ private slots:
         MainWindowHarness game;
         game.win();
         game.pressAbout();
-        for (QWidget* window : {static_cast<QWidget*>(OpenWindow<Form2>()), static_cast<QWidget*>(OpenWindow<frmAbout>())}) {
+        // Both looked for once both are open: the second must leave the first open.
+        QWidget* win = MainWindowHarness::visibleWindow<Form2>();
+        QWidget* about = MainWindowHarness::visibleWindow<frmAbout>();
+        for (QWidget* window : {win, about}) {
             QVERIFY(window);
             QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
             QVERIFY(!window->testAttribute(Qt::WA_QuitOnClose));
@@ -98,14 +94,13 @@ private slots:
     void pressingAboutAgainKeepsTheOneWindow()
     {
         MainWindowHarness game;
-        game.pressAbout();
-        QPointer<frmAbout> first = OpenWindow<frmAbout>();
+        QPointer<frmAbout> first = game.pressAbout();
         const QPoint placed = first->pos();
         first->move(placed + QPoint(10, 10));
         game.pressAbout();
         game.pressAbout();
         QCOMPARE(MainWindowHarness::openWindows<frmAbout>(), 1);
-        QCOMPARE(OpenWindow<frmAbout>(), first.data());
+        QCOMPARE(MainWindowHarness::visibleWindow<frmAbout>(), first.data());
         QCOMPARE(first->pos(), placed + QPoint(10, 10));
         first->close();
     }
@@ -113,8 +108,7 @@ private slots:
     void pressingAboutAgainBringsTheOpenWindowForwardWithTheFocus()
     {
         MainWindowHarness game;
-        game.pressAbout();
-        QPointer<frmAbout> about = OpenWindow<frmAbout>();
+        QPointer<frmAbout> about = game.pressAbout();
         QVERIFY(about);
         QVERIFY(QTest::qWaitForWindowActive(about));
         game.form.activateWindow();
@@ -175,8 +169,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, closes);
         MainWindowHarness game;
-        game.pressAbout();
-        QPointer<frmAbout> window = OpenWindow<frmAbout>();
+        QPointer<frmAbout> window = game.pressAbout();
         QTest::sendKeyEvent(QTest::Click, window.data(), Qt::Key(key), text, Qt::NoModifier);
         if (closes) {
             QTRY_VERIFY(window.isNull());
@@ -190,8 +183,7 @@ private slots:
     void theWinWindowIgnoresKeys()
     {
         MainWindowHarness game;
-        game.win();
-        QPointer<Form2> window = OpenWindow<Form2>();
+        QPointer<Form2> window = game.win();
         QTest::keyClick(window.data(), Qt::Key_Return);
         QTest::keyClick(window.data(), Qt::Key_Escape);
         QTest::keyClick(window.data(), Qt::Key_Space);
@@ -203,8 +195,7 @@ private slots:
     void closingTheWinWindowStartsNoGame()
     {
         MainWindowHarness game;
-        game.win();
-        Form2* window = OpenWindow<Form2>();
+        Form2* window = game.win();
         QVERIFY(window);
         window->close();
         game.hover(1);
@@ -217,15 +208,14 @@ private slots:
     {
         MainWindowHarness game;
         game.startGame(kScrambled);
-        game.pressAbout();
-        QVERIFY(OpenWindow<frmAbout>());
+        QVERIFY(game.pressAbout());
         QVERIFY(game.timer()->isActive());
         game.tick();
         game.hover(9);
         game.click(9);
         QCOMPARE(game.label("timelbl")->text(), QStringLiteral("00:00:01"));
         QCOMPARE(game.boardText(), QStringLiteral("6 5 1 / 4 2 7 / 3 9 8"));
-        OpenWindow<frmAbout>()->close();
+        MainWindowHarness::visibleWindow<frmAbout>()->close();
     }
 };
 
