@@ -11,7 +11,7 @@ start_game "$1"
 shoot "$main" opened
 press "$main" alt+s
 shoot "$main" dealt
-[ "$(changed_pixels opened dealt 233x233+152+112)" -gt 500 ] || fail "Alt+S dealt no numbers"
+[ "$(changed_pixels opened dealt "$(board_region)")" -gt 500 ] || fail "Alt+S dealt no numbers"
 sleep 1.2
 shoot "$main" ticked
 [ "$(changed_pixels dealt ticked 60x16+64+104)" -gt 0 ] || fail "the clock did not move"

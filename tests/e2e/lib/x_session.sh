@@ -221,8 +221,7 @@ pixel() { /usr/bin/convert "$shots/$1.png" -format "%[pixel:p{$2,$3}]" info:; }
 
 # Moves the pointer onto cell $2 (1..9) of the main window $1.
 over_cell() {
-    local cell=$(($2 - 1))
-    xdotool mousemove --window "$1" $((152 + 80 * (cell % 3) + 36)) $((112 + 80 * (cell / 3) + 36))
+    xdotool mousemove --window "$1" $(cell_centre "$2")
     sleep 0.15
 }
 
