@@ -10,14 +10,13 @@
 #include <QFontInfo>
 
 #include "main_window_harness.h"
+#include "window_shots.h"
 
 namespace {
 
 // Inside the outlines that the background picture draws around its two panels.
 const QRect kSidePanel(QPoint(18, 93), QPoint(136, 341));
 const QRect kMainPanel(QPoint(12, 80), QPoint(407, 378));
-
-QImage Shot(QWidget& window) { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 QRect PixelsThatDiffer(const QImage& a, const QImage& b)
 {

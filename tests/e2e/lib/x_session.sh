@@ -10,7 +10,7 @@ set -euo pipefail
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 shots=${SHOTS_DIR:-$(mktemp -d)}
-source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 rm -rf "$shots"
 mkdir -p "$shots"
 export XDG_RUNTIME_DIR=$(mktemp -d)
@@ -226,8 +226,7 @@ pixel() { /usr/bin/convert "$shots/$1.png" -format "%[pixel:p{$2,$3}]" info:; }
 
 # Moves the pointer onto cell $2 (1..9) of the main window $1.
 over_cell() {
-    local cell=$(($2 - 1))
-    xdotool mousemove --window "$1" $((152 + 80 * (cell % 3) + 36)) $((112 + 80 * (cell / 3) + 36))
+    xdotool mousemove --window "$1" $(cell_centre "$2")
     sleep 0.15
 }
 
