@@ -4,7 +4,7 @@
 # Beside a desktop panel, under a window manager that honours its strut (TILVAR_WM): the game
 # window opens centred, frame and all, on the screen's area free of the panel.
 # Usage: DOCK_PANEL=dock_panel placement_beside_panel.sh TILVAR  (on a 1024x768 screen)
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/lib/x_session.sh"
 tilvar=$1 dock_panel=$DOCK_PANEL
 window_manager=${TILVAR_WM:-openbox} managed=false
 # The window manager starts once the first panel is up and manages it with the windows it finds:

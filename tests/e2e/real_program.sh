@@ -7,7 +7,7 @@
 # - under QT_STYLE_OVERRIDE naming a style other than Fusion (Windows, built into Qt, and Breeze
 #   where its Qt 6 plugin is installed) its buttons are not painted as Fusion paints them.
 # Usage: real_program.sh TILVAR LAUNCH_PROBE TEXT_WINDOW  (QT_PLUGINS_DIR: Qt's plugin folder)
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/lib/x_session.sh"
 tilvar=$1 probe=$2 text_window=$3
 export TILVAR_WM=none
 unset QT_STYLE_OVERRIDE
