@@ -51,8 +51,10 @@ private slots:
         QTest::addColumn<Spelling>("spelling");
         const QString source = QStringLiteral(TILVAR_SOURCE_DIR "/");
         const QString rc = QStringLiteral(TILVAR_RC_FILE);
+#ifdef TILVAR_DEBIAN_CHANGELOG
         QTest::newRow("Debian changelog, newest entry's upstream version")
-            << source + "debian/changelog" << "^tilvar \\(([^)]*)-[^-)]*\\)" << Spelling::Short;
+            << QStringLiteral(TILVAR_DEBIAN_CHANGELOG) << "^tilvar \\(([^)]*)-[^-)]*\\)" << Spelling::Short;
+#endif
         QTest::newRow("AppStream newest release")
             << source + "packaging/io.github.tilvar.Tilvar.metainfo.xml" << "<release version=\"([^\"]*)\""
             << Spelling::Short;
