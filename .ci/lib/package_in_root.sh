@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tilvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The steps of the Debian package's proof, each run inside a root by .ci/lib/fresh_root.sh, from
+# the clone in /root/tilvar. Usage: package_in_root.sh STEP [ARGUMENTS]
+#   release          the source release, made twice under different settings, must come out the
+#                    same; it is left in /root/release
+#   build-deps       what debian/control asks for, and nothing else
+#   build DIR        the source and binary packages from the release, in DIR
+#   lintian DIR      lintian on the .changes, the .dsc and every .deb in DIR
+#   installed DIR    the .deb from DIR installed, checked, tested as Debian's CI does, removed,
+#                    purged and installed again
+set -euo pipefail
+clone=/root/tilvar
+export DEBIAN_FRONTEND=noninteractive
+fail() { echo "FAIL: $*" >&2; exit 1; }
+apt_install() { apt-get install -y -q --no-install-recommends "$@" >/dev/null; }
+upstream_version() { sed -n '1s/^tilvar (\([^-]*\)-.*/\1/p' "$clone/debian/changelog"; }
+
+release() {
+    apt_install xz-utils
+    mkdir -p /var/tmp/release-a /srv/elsewhere/release-b
+    (cd /var/tmp/release-a && umask 022 && LC_ALL=C TZ=UTC "$clone/scripts/release")
+    sleep 2
+    (cd /srv/elsewhere/release-b && umask 077 && LC_ALL=C.UTF-8 TZ=NZST-12 "$clone/scripts/release")
+    local tarball=tilvar-$(upstream_version).tar.xz
+    cmp /var/tmp/release-a/"$tarball" /srv/elsewhere/release-b/"$tarball" ||
+        fail "the two releases of one commit differ"
+    echo "ok: made twice, the same bytes: $(sha256sum /var/tmp/release-a/"$tarball")"
+    mkdir -p /root/release
+    mv /var/tmp/release-a/"$tarball" /root/release/
+    rm -rf /var/tmp/release-a /srv/elsewhere
+}
+
+build_deps() {
+    apt-get update -qq
+    (cd "$clone" && apt-get build-dep -y -q ./ >/dev/null)
+    echo "installed the build dependencies and build-essential"
+}
+
+# The release unpacked as dpkg-source wants it, debian/ from the commit beside it, and
+# dpkg-buildpackage on it, its output kept in DIR/build.log.
+build() {
+    local dir=$1 version
+    version=$(upstream_version)
+    mkdir -p "$dir"
+    cp "/root/release/tilvar-$version.tar.xz" "$dir/tilvar_$version.orig.tar.xz"
+    tar -C "$dir" -xJf "$dir/tilvar_$version.orig.tar.xz"
+    git -C "$clone" archive HEAD debian | tar -C "$dir/tilvar-$version" -xf -
+    (cd "$dir/tilvar-$version" && dpkg-buildpackage -us -uc -j"$(nproc)") >"$dir/build.log" 2>&1 ||
+        { tail -n 40 "$dir/build.log" >&2; fail "dpkg-buildpackage failed (whole log: $dir/build.log)"; }
+    grep -E '^[0-9]+% tests passed' "$dir/build.log" || fail "dh_auto_test ran no tests"
+    fortified_compiles "$dir/build.log"
+    (cd "$dir" && ls -1 ./*.deb ./*.dsc ./*.changes)
+}
+
+# lintian's verdict: any tag at all fails. Debian 12's lintian knows Policy up to 4.6.2 only and
+# calls the Standards-Version of Debian 13's Policy newer than it knows (newer-standards-version):
+# that one tag is left out there, and only there.
+# Every compile of the build log $1 had dpkg-buildflags' fortify flag. hardening-check cannot show
+# it on this program: it finds no fortified call because the compiler proved every memcpy,
+# memmove and memset in it safe (no buffer of a size known at compile time), and says "no" for
+# want of one.
+fortified_compiles() {
+    local compiles unfortified
+    compiles=$(grep -E '^(cd [^&]* && )?/usr/bin/c\+\+ .* -c ' "$1" | grep -v 'CMakeFiles/CMakeScratch') || true
+    [ -n "$compiles" ] || fail "the build log shows no compile command"
+    unfortified=$(grep -v -- '-D_FORTIFY_SOURCE=[23]' <<<"$compiles" | grep -o '[^ ]*\.cpp$') || true
+    [ -z "$unfortified" ] || fail "compiled without _FORTIFY_SOURCE: $unfortified"
+    echo "ok: all $(wc -l <<<"$compiles") compiles had _FORTIFY_SOURCE"
+}
+
+lintian_() {
+    local dir=$1 suppress=()
+    apt_install lintian
+    dpkg --compare-versions "$(dpkg-query -W -f='${Version}' lintian)" lt 2.117 &&
+        suppress=(--suppress-tags newer-standards-version)
+    local report
+    report=$(cd "$dir" && lintian --pedantic --display-info --tag-display-limit 0 "${suppress[@]}" \
+        ./*.changes ./*.dsc ./*.deb 2>&1 | grep -v '^running with root privileges') || true
+    [ -z "$report" ] || { echo "$report" >&2; fail "lintian reports the above"; }
+    echo "ok: lintian --pedantic --display-info reports nothing${suppress:+ (but ${suppress[1]})}"
+}
+
+installed() {
+    local dir=$1 deb
+    deb=$(ls "$dir"/tilvar_*_*.deb)
+    apt-get update -qq
+    apt_install "$deb"
+    dpkg-query -L tilvar | sort >/var/tmp/tilvar.files
+    apt_install devscripts
+    hardening-check /usr/games/tilvar || true
+    hardening-check --nofortify --quiet /usr/games/tilvar ||
+        fail "hardening-check finds PIE, stack protector, read-only relocations or immediate binding missing"
+
+    apt_install autopkgtest
+    autopkgtest --no-built-binaries "$deb" "$(ls -d "$dir"/tilvar-*/)" -- null ||
+        fail "the autopkgtest failed"
+
+    apt-get remove -y -q tilvar >/dev/null
+    left_behind remove
+    apt-get purge -y -q tilvar >/dev/null
+    left_behind purge
+    [ -z "$(dpkg-query -W -f='${Status}' tilvar 2>/dev/null | grep -v not-installed)" ] ||
+        fail "dpkg still knows tilvar after the purge: $(dpkg-query -W -f='${Status}' tilvar)"
+    echo "ok: removed and purged, nothing of the package left"
+    apt_install "$deb"
+    [ -x /usr/games/tilvar ] || fail "installed again, but /usr/games/tilvar is missing"
+    echo "ok: installed again"
+}
+
+# After $1 (remove or purge), every path the package had installed is gone, but for folders that
+# other installed packages share.
+left_behind() {
+    local path left=()
+    while read -r path; do
+        [ -e "$path" ] || [ -L "$path" ] || continue
+        [ -d "$path" ] && dpkg-query -S "$path" >/dev/null 2>&1 && continue
+        left+=("$path")
+    done </var/tmp/tilvar.files
+    [ ${#left[@]} -eq 0 ] || fail "after $1 these are left: ${left[*]}"
+}
+
+step=$1
+shift
+case $step in
+    release) release ;;
+    build-deps) build_deps ;;
+    build) build "$@" ;;
+    lintian) lintian_ "$@" ;;
+    installed) installed "$@" ;;
+    *) fail "no step $step" ;;
+esac
