@@ -64,7 +64,7 @@ build() {
 # want of one.
 fortified_compiles() {
     local compiles unfortified
-    compiles=$(grep -E '^(cd [^&]* && )?/usr/bin/c\+\+ .* -c ' "$1" | grep -v 'CMakeFiles/CMakeScratch') || true
+    compiles=$(grep -E '^(cd [^&]* && )?/usr/bin/c\+\+ .* -o [^ ]*\.o -c ' "$1") || true
     [ -n "$compiles" ] || fail "the build log shows no compile command"
     unfortified=$(grep -v -- '-D_FORTIFY_SOURCE=[23]' <<<"$compiles" | grep -o '[^ ]*\.cpp$') || true
     [ -z "$unfortified" ] || fail "compiled without _FORTIFY_SOURCE: $unfortified"
