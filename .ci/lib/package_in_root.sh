@@ -47,7 +47,7 @@ build() {
     mkdir -p "$dir"
     cp "/root/release/tilvar-$version.tar.xz" "$dir/tilvar_$version.orig.tar.xz"
     tar -C "$dir" -xJf "$dir/tilvar_$version.orig.tar.xz"
-    git -C "$clone" archive HEAD debian | tar -C "$dir/tilvar-$version" -xf -
+    git -C "$clone" archive --prefix=debian/ HEAD:debian | tar -C "$dir/tilvar-$version" -xf -
     (cd "$dir/tilvar-$version" && dpkg-buildpackage -us -uc -j"$(nproc)") >"$dir/build.log" 2>&1 ||
         { tail -n 40 "$dir/build.log" >&2; fail "dpkg-buildpackage failed (whole log: $dir/build.log)"; }
     grep -E '^[0-9]+% tests passed' "$dir/build.log" || fail "dh_auto_test ran no tests"
