@@ -9,8 +9,8 @@
 #   build-deps       what debian/control asks for, and nothing else
 #   build DIR        the source and binary packages from the release, in DIR
 #   lintian DIR      lintian on the .changes, the .dsc and every .deb in DIR
-#   installed DIR    the .deb from DIR installed, checked, tested as Debian's CI does, removed,
-#                    purged and installed again
+#   installed DIR    the .deb from DIR installed, removed and purged, installed again, checked
+#                    and tested as Debian's CI does
 set -euo pipefail
 clone=/root/tilvar
 export DEBIAN_FRONTEND=noninteractive
@@ -83,43 +83,42 @@ lintian_() {
     echo "ok: lintian --pedantic --display-info reports nothing${suppress:+ (but ${suppress[1]})}"
 }
 
+# Installed, removed and purged, the package leaves the root with the same files as before;
+# installed again, it passes hardening-check and its autopkgtest.
 installed() {
     local dir=$1 deb
     deb=$(ls "$dir"/tilvar_*_*.deb)
     apt-get update -qq
+    # Its dependencies first, so that what their own scripts leave does not count.
+    apt-get satisfy -y -q --no-install-recommends "$(dpkg-deb -f "$deb" Depends)" >/dev/null
+    files_of_root >/var/tmp/files-before
     apt_install "$deb"
-    dpkg-query -L tilvar | sort >/var/tmp/tilvar.files
+    [ -x /usr/games/tilvar ] || fail "installed, but /usr/games/tilvar is missing"
+    apt-get remove -y -q tilvar >/dev/null
+    apt-get purge -y -q tilvar >/dev/null
+    [ -z "$(dpkg-query -W -f='${db:Status-Abbrev}' tilvar 2>/dev/null)" ] ||
+        fail "dpkg still knows tilvar after the purge: $(dpkg-query -W -f='${db:Status-Abbrev}' tilvar)"
+    local left
+    left=$(files_of_root | comm -13 /var/tmp/files-before -)
+    [ -z "$left" ] || fail "installed, removed and purged, the package left these: $left"
+    echo "ok: installed, removed and purged, with no file left and no error"
+
+    apt_install "$deb"
+    echo "ok: installed again"
     apt_install devscripts
     hardening-check /usr/games/tilvar || true
     hardening-check --nofortify --quiet /usr/games/tilvar ||
         fail "hardening-check finds PIE, stack protector, read-only relocations or immediate binding missing"
-
     apt_install autopkgtest
     autopkgtest --no-built-binaries "$deb" "$(ls -d "$dir"/tilvar-*/)" -- null ||
         fail "the autopkgtest failed"
-
-    apt-get remove -y -q tilvar >/dev/null
-    left_behind remove
-    apt-get purge -y -q tilvar >/dev/null
-    left_behind purge
-    [ -z "$(dpkg-query -W -f='${Status}' tilvar 2>/dev/null | grep -v not-installed)" ] ||
-        fail "dpkg still knows tilvar after the purge: $(dpkg-query -W -f='${Status}' tilvar)"
-    echo "ok: removed and purged, nothing of the package left"
-    apt_install "$deb"
-    [ -x /usr/games/tilvar ] || fail "installed again, but /usr/games/tilvar is missing"
-    echo "ok: installed again"
 }
 
-# After $1 (remove or purge), every path the package had installed is gone, but for folders that
-# other installed packages share.
-left_behind() {
-    local path left=()
-    while read -r path; do
-        [ -e "$path" ] || [ -L "$path" ] || continue
-        [ -d "$path" ] && dpkg-query -S "$path" >/dev/null 2>&1 && continue
-        left+=("$path")
-    done </var/tmp/tilvar.files
-    [ ${#left[@]} -eq 0 ] || fail "after $1 these are left: ${left[*]}"
+# Every file and folder of the root but for the running system's and apt's and dpkg's own records.
+files_of_root() {
+    find / -xdev \( -path /proc -o -path /sys -o -path /dev -o -path /run -o -path /tmp \
+        -o -path /var/cache -o -path /var/lib/apt -o -path /var/lib/dpkg -o -path /var/log \
+        -o -path /var/tmp \) -prune -o -print | sort
 }
 
 step=$1
