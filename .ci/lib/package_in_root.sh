@@ -95,12 +95,12 @@ installed() {
     apt_install "$deb"
     [ -x /usr/games/tilvar ] || fail "installed, but /usr/games/tilvar is missing"
     apt-get remove -y -q tilvar >/dev/null
-    apt-get purge -y -q tilvar >/dev/null
+    nothing_left remove
+    # Removed, a package installed from a file is one apt no longer knows: dpkg purges it.
+    dpkg --purge tilvar >/dev/null
+    nothing_left purge
     [ -z "$(dpkg-query -W -f='${db:Status-Abbrev}' tilvar 2>/dev/null)" ] ||
         fail "dpkg still knows tilvar after the purge: $(dpkg-query -W -f='${db:Status-Abbrev}' tilvar)"
-    local left
-    left=$(files_of_root | comm -13 /var/tmp/files-before -)
-    [ -z "$left" ] || fail "installed, removed and purged, the package left these: $left"
     echo "ok: installed, removed and purged, with no file left and no error"
 
     apt_install "$deb"
@@ -112,6 +112,13 @@ installed() {
     apt_install autopkgtest
     autopkgtest --no-built-binaries "$deb" "$(ls -d "$dir"/tilvar-*/)" -- null ||
         fail "the autopkgtest failed"
+}
+
+# After $1 (remove or purge) the root holds no file or folder that it did not before the install.
+nothing_left() {
+    local left
+    left=$(files_of_root | comm -13 /var/tmp/files-before -)
+    [ -z "$left" ] || fail "after the $1 these are left: $left"
 }
 
 # Every file and folder of the root but for the running system's and apt's and dpkg's own records.
