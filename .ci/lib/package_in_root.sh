@@ -96,8 +96,13 @@ installed() {
     [ -x /usr/games/tilvar ] || fail "installed, but /usr/games/tilvar is missing"
     apt-get remove -y -q tilvar >/dev/null
     nothing_left remove
-    # Removed, a package installed from a file is one apt no longer knows: dpkg purges it.
-    dpkg --purge tilvar >/dev/null
+    # Removed, a package installed from a file is one apt no longer knows: dpkg purges it, where
+    # the remove left it anything (conffiles) to purge.
+    if [ "$(dpkg-query -W -f='${db:Status-Abbrev}' tilvar 2>/dev/null)" = "rc " ]; then
+        dpkg --purge tilvar >/dev/null
+    else
+        echo "the remove left nothing to purge: dpkg no longer lists tilvar"
+    fi
     nothing_left purge
     [ -z "$(dpkg-query -W -f='${db:Status-Abbrev}' tilvar 2>/dev/null)" ] ||
         fail "dpkg still knows tilvar after the purge: $(dpkg-query -W -f='${db:Status-Abbrev}' tilvar)"
