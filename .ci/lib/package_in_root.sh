@@ -112,7 +112,9 @@ installed() {
     echo "ok: installed again"
     apt_install devscripts
     hardening-check /usr/games/tilvar || true
-    hardening-check --nofortify --quiet /usr/games/tilvar ||
+    # The five protections asked for; fortify is proven from the build log (fortified_compiles),
+    # and control-flow protection comes with Debian 13's hardening=+all only.
+    hardening-check --nofortify --nocfprotection --quiet /usr/games/tilvar ||
         fail "hardening-check finds PIE, stack protector, read-only relocations or immediate binding missing"
     apt_install autopkgtest
     autopkgtest --no-built-binaries "$deb" "$(ls -d "$dir"/tilvar-*/)" -- null ||
