@@ -112,9 +112,12 @@ installed() {
     echo "ok: installed again"
     apt_install devscripts
     hardening-check /usr/games/tilvar || true
-    # The five protections asked for; fortify is proven from the build log (fortified_compiles),
-    # and control-flow protection comes with Debian 13's hardening=+all only.
-    hardening-check --nofortify --nocfprotection --quiet /usr/games/tilvar ||
+    # The five protections asked for; fortify is proven from the build log (fortified_compiles).
+    # Control-flow and branch protection (the latter checked by Debian 13's tool only) are not
+    # asked for: Debian 12's hardening=+all has no -fcf-protection.
+    local not_asked=(--nofortify --nocfprotection)
+    hardening-check --help | grep -q -- --nobranchprotection && not_asked+=(--nobranchprotection)
+    hardening-check "${not_asked[@]}" --quiet /usr/games/tilvar ||
         fail "hardening-check finds PIE, stack protector, read-only relocations or immediate binding missing"
     apt_install autopkgtest
     autopkgtest --no-built-binaries "$deb" "$(ls -d "$dir"/tilvar-*/)" -- null ||
