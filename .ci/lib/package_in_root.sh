@@ -116,7 +116,8 @@ installed() {
     # Control-flow and branch protection (the latter checked by Debian 13's tool only) are not
     # asked for: Debian 12's hardening=+all has no -fcf-protection.
     local not_asked=(--nofortify --nocfprotection)
-    hardening-check --help | grep -q -- --nobranchprotection && not_asked+=(--nobranchprotection)
+    # (--help ends with a status other than 0, which pipefail would take for grep's.)
+    grep -q -- --nobranchprotection <<<"$(hardening-check --help 2>&1)" && not_asked+=(--nobranchprotection)
     hardening-check "${not_asked[@]}" --quiet /usr/games/tilvar ||
         fail "hardening-check finds PIE, stack protector, read-only relocations or immediate binding missing"
     apt_install autopkgtest
