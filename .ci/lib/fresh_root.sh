@@ -45,7 +45,7 @@ prove_release() {
 # The source release and the Debian package, from copies of the pristine root $3 of the release
 # $2 below $1: the tarball made twice alike; the package built in a root that holds only its
 # build dependencies, and built again in a copy of that root under another path, time zone,
-# locale and umask, to the same bytes; lintian; and the .deb in a root of its own: installed,
+# locale (C against the roots' C.UTF-8) and umask, to the same bytes; lintian; and the .deb in a root of its own: installed,
 # hardening-checked, tested by autopkgtest, removed, purged and installed again.
 prove_package() {
     local work=$1 release=$2 pristine=$3
@@ -57,7 +57,7 @@ prove_package() {
     cp -a "$build_root" "$rebuild_root" || return 1
     phase "$release: package build" in_mounted_root "$build_root" step build /var/tmp/build || return 1
     phase "$release: package rebuild" in_mounted_root "$rebuild_root" \
-        env TZ=NZST-12 LC_ALL=C.UTF-8 bash -c 'umask 002 && "$@"' - step build /srv/other/place || return 1
+        env TZ=NZST-12 LC_ALL=C bash -c 'umask 002 && "$@"' - step build /srv/other/place || return 1
     phase "$release: identical packages" same_packages "$build_root/var/tmp/build" \
         "$rebuild_root/srv/other/place" || return 1
     rm -rf --one-file-system "$rebuild_root"
