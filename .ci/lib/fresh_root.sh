@@ -45,8 +45,9 @@ prove_release() {
 # The source release and the Debian package, from copies of the pristine root $3 of the release
 # $2 below $1: the tarball made twice alike; the package built in a root that holds only its
 # build dependencies, and built again in a copy of that root under another path, time zone,
-# locale (C against the roots' C.UTF-8) and umask, to the same bytes; lintian; and the .deb in a root of its own: installed,
-# hardening-checked, tested by autopkgtest, removed, purged and installed again.
+# locale (C against the roots' C.UTF-8) and umask, to the same bytes; lintian; and the .deb in
+# a root of its own: installed, removed, purged, installed again, hardening-checked and tested
+# by its autopkgtest.
 prove_package() {
     local work=$1 release=$2 pristine=$3
     local build_root=$work/$release-build-root rebuild_root=$work/$release-rebuild-root
