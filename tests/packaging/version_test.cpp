@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Every place that states the version agrees with the version the running program gives itself:
-// the Debian package and its changelog, the AppStream release, the manual page and the Windows
+// the Debian changelog, the AppStream release, the manual page and the Windows
 // version resource, each in its own spelling (1.0.0.0, 1.0, 1,0,0,0 or 1.00).
 
 #include <QCoreApplication>
@@ -51,10 +51,10 @@ private slots:
         QTest::addColumn<Spelling>("spelling");
         const QString source = QStringLiteral(TILVAR_SOURCE_DIR "/");
         const QString rc = QStringLiteral(TILVAR_RC_FILE);
-        QTest::newRow("Debian package")
-            << QStringLiteral(TILVAR_CPACK_CONFIG) << "CPACK_PACKAGE_VERSION \"([^\"]*)\"" << Spelling::Full;
-        QTest::newRow("Debian changelog, newest entry")
-            << source + "packaging/debian/changelog" << "^tilvar \\(([^)]*)\\)" << Spelling::Full;
+#ifdef TILVAR_DEBIAN_CHANGELOG
+        QTest::newRow("Debian changelog, newest entry's upstream version")
+            << QStringLiteral(TILVAR_DEBIAN_CHANGELOG) << "^tilvar \\(([^)]*)-[^-)]*\\)" << Spelling::Short;
+#endif
         QTest::newRow("AppStream newest release")
             << source + "packaging/io.github.tilvar.Tilvar.metainfo.xml" << "<release version=\"([^\"]*)\""
             << Spelling::Short;

@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tilvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The steps of the Debian package's proof, each run inside a root by .ci/lib/fresh_root.sh, from
+# the clone in /root/tilvar. Usage: package_in_root.sh STEP [ARGUMENTS]
+#   release          the source release, made twice under different settings, must come out the
+#                    same; it is left in /root/release
+#   build-deps       what debian/control asks for, and nothing else
+#   build DIR        the source and binary packages from the release, in DIR
+#   lintian DIR      lintian on the .changes, the .dsc and every .deb in DIR
+#   installed DIR    the .deb from DIR installed, removed and purged, installed again, checked
+#                    and tested as Debian's CI does
+set -euo pipefail
+clone=/root/tilvar
+export DEBIAN_FRONTEND=noninteractive
+fail() { echo "FAIL: $*" >&2; exit 1; }
+apt_install() { apt-get install -y -q --no-install-recommends "$@" >/dev/null; }
+upstream_version() { sed -n '1s/^tilvar (\([^-]*\)-.*/\1/p' "$clone/debian/changelog"; }
+
+release() {
+    apt_install xz-utils
+    mkdir -p /var/tmp/release-a /srv/elsewhere/release-b
+    (cd /var/tmp/release-a && umask 022 && LC_ALL=C TZ=UTC "$clone/scripts/release")
+    sleep 2
+    (cd /srv/elsewhere/release-b && umask 077 && LC_ALL=C.UTF-8 TZ=NZST-12 "$clone/scripts/release")
+    local tarball=tilvar-$(upstream_version).tar.xz
+    cmp /var/tmp/release-a/"$tarball" /srv/elsewhere/release-b/"$tarball" ||
+        fail "the two releases of one commit differ"
+    echo "ok: made twice, the same bytes: $(sha256sum /var/tmp/release-a/"$tarball")"
+    mkdir -p /root/release
+    mv /var/tmp/release-a/"$tarball" /root/release/
+    rm -rf /var/tmp/release-a /srv/elsewhere
+}
+
+build_deps() {
+    apt-get update -qq
+    (cd "$clone" && apt-get build-dep -y -q ./ >/dev/null)
+    echo "installed the build dependencies and build-essential"
+}
+
+# The release unpacked as dpkg-source wants it, debian/ from the commit beside it, and
+# dpkg-buildpackage on it, its output kept in DIR/build.log.
+build() {
+    local dir=$1 version
+    version=$(upstream_version)
+    mkdir -p "$dir"
+    cp "/root/release/tilvar-$version.tar.xz" "$dir/tilvar_$version.orig.tar.xz"
+    tar -C "$dir" -xJf "$dir/tilvar_$version.orig.tar.xz"
+    git -C "$clone" archive --prefix=debian/ HEAD:debian | tar -C "$dir/tilvar-$version" -xf -
+    (cd "$dir/tilvar-$version" && dpkg-buildpackage -us -uc -j"$(nproc)") >"$dir/build.log" 2>&1 ||
+        { tail -n 40 "$dir/build.log" >&2; fail "dpkg-buildpackage failed (whole log: $dir/build.log)"; }
+    grep -E '^[0-9]+% tests passed' "$dir/build.log" || fail "dh_auto_test ran no tests"
+    fortified_compiles "$dir/build.log"
+    (cd "$dir" && ls -1 ./*.deb ./*.dsc ./*.changes)
+}
+
+# lintian's verdict: any tag at all fails. Debian 12's lintian knows Policy up to 4.6.2 only and
+# calls the Standards-Version of Debian 13's Policy newer than it knows (newer-standards-version):
+# that one tag is left out there, and only there.
+# Every compile of the build log $1 had dpkg-buildflags' fortify flag. hardening-check cannot show
+# it on this program: it finds no fortified call because the compiler proved every memcpy,
+# memmove and memset in it safe (no buffer of a size known at compile time), and says "no" for
+# want of one.
+fortified_compiles() {
+    local compiles unfortified
+    compiles=$(grep -E '^(cd [^&]* && )?/usr/bin/c\+\+ .* -o [^ ]*\.o -c ' "$1") || true
+    [ -n "$compiles" ] || fail "the build log shows no compile command"
+    unfortified=$(grep -v -- '-D_FORTIFY_SOURCE=[23]' <<<"$compiles" | grep -o '[^ ]*\.cpp$') || true
+    [ -z "$unfortified" ] || fail "compiled without _FORTIFY_SOURCE: $unfortified"
+    echo "ok: all $(wc -l <<<"$compiles") compiles had _FORTIFY_SOURCE"
+}
+
+lintian_() {
+    local dir=$1 suppress=()
+    apt_install lintian
+    dpkg --compare-versions "$(dpkg-query -W -f='${Version}' lintian)" lt 2.117 &&
+        suppress=(--suppress-tags newer-standards-version)
+    local report
+    report=$(cd "$dir" && lintian --pedantic --display-info --tag-display-limit 0 "${suppress[@]}" \
+        ./*.changes ./*.dsc ./*.deb 2>&1 | grep -v '^running with root privileges') || true
+    [ -z "$report" ] || { echo "$report" >&2; fail "lintian reports the above"; }
+    echo "ok: lintian --pedantic --display-info reports nothing${suppress:+ (but ${suppress[1]})}"
+}
+
+# Installed, removed and purged, the package leaves the root with the same files as before;
+# installed again, it passes hardening-check and its autopkgtest.
+installed() {
+    local dir=$1 deb
+    deb=$(ls "$dir"/tilvar_*_*.deb)
+    apt-get update -qq
+    # Its dependencies first, so that what their own scripts leave does not count.
+    apt-get satisfy -y -q --no-install-recommends "$(dpkg-deb -f "$deb" Depends)" >/dev/null
+    files_of_root >/var/tmp/files-before
+    apt_install "$deb"
+    [ -x /usr/games/tilvar ] || fail "installed, but /usr/games/tilvar is missing"
+    apt-get remove -y -q tilvar >/dev/null
+    nothing_left remove
+    # Removed, a package installed from a file is one apt no longer knows: dpkg purges it, where
+    # the remove left it anything (conffiles) to purge.
+    if [ "$(dpkg-query -W -f='${db:Status-Abbrev}' tilvar 2>/dev/null)" = "rc " ]; then
+        dpkg --purge tilvar >/dev/null
+    else
+        echo "the remove left nothing to purge: dpkg no longer lists tilvar"
+    fi
+    nothing_left purge
+    [ -z "$(dpkg-query -W -f='${db:Status-Abbrev}' tilvar 2>/dev/null)" ] ||
+        fail "dpkg still knows tilvar after the purge: $(dpkg-query -W -f='${db:Status-Abbrev}' tilvar)"
+    echo "ok: installed, removed and purged, with no file left and no error"
+
+    apt_install "$deb"
+    echo "ok: installed again"
+    apt_install devscripts
+    hardening-check /usr/games/tilvar || true
+    # The five protections asked for; fortify is proven from the build log (fortified_compiles).
+    # Control-flow and branch protection (the latter checked by Debian 13's tool only) are not
+    # asked for: Debian 12's hardening=+all has no -fcf-protection.
+    local not_asked=(--nofortify --nocfprotection)
+    # (--help ends with a status other than 0, which pipefail would take for grep's.)
+    grep -q -- --nobranchprotection <<<"$(hardening-check --help 2>&1)" && not_asked+=(--nobranchprotection)
+    hardening-check "${not_asked[@]}" --quiet /usr/games/tilvar ||
+        fail "hardening-check finds PIE, stack protector, read-only relocations or immediate binding missing"
+    apt_install autopkgtest
+    autopkgtest --no-built-binaries "$deb" "$(ls -d "$dir"/tilvar-*/)" -- null ||
+        fail "the autopkgtest failed"
+}
+
+# After $1 (remove or purge) the root holds no file or folder that it did not before the install.
+nothing_left() {
+    local left
+    left=$(files_of_root | comm -13 /var/tmp/files-before -)
+    [ -z "$left" ] || fail "after the $1 these are left: $left"
+}
+
+# Every file and folder of the root but for the running system's and apt's and dpkg's own records.
+files_of_root() {
+    find / -xdev \( -path /proc -o -path /sys -o -path /dev -o -path /run -o -path /tmp \
+        -o -path /var/cache -o -path /var/lib/apt -o -path /var/lib/dpkg -o -path /var/log \
+        -o -path /var/tmp \) -prune -o -print | sort
+}
+
+step=$1
+shift
+case $step in
+    release) release ;;
+    build-deps) build_deps ;;
+    build) build "$@" ;;
+    lintian) lintian_ "$@" ;;
+    installed) installed "$@" ;;
+    *) fail "no step $step" ;;
+esac
