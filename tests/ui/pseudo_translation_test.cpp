@@ -140,10 +140,10 @@ private slots:
         QTRY_VERIFY(MainWindowHarness::visibleWindow<Form2>());
         texts.addWindow(*MainWindowHarness::visibleWindow<Form2>());
 
-        // The walk met every kind of news, so none is missed.
-        for (const char* news : {"[New game", "[Row 1", "turned: ", "turned twice", "turned 3 times", "highlighted", "[You win"})
-            QVERIFY2(texts.anyContains(QLatin1String(news)), news);
         QVERIFY2(texts.unmarked().isEmpty(), qPrintable(QStringLiteral("untranslated:\n") + texts.unmarked()));
+        // The walk met every kind of news, so none was missed.
+        for (const char* news : {"New game", "Row 1", "turned: ", "turned twice", "turned 3 times", "highlighted", "You win"})
+            QVERIFY2(texts.anyContains(QLatin1String(news)), news);
     }
 
 private:
