@@ -66,7 +66,7 @@
     <message>
         <source>Who make me ??</source>
         <extracomment>Tool tip of About: the button asks, in clumsy grammar on purpose, who made it.</extracomment>
-        <translation>谁做我？？</translation>
+        <translation>谁造我？？</translation>
     </message>
     <message>
         <source>&amp;Exit Game</source>
