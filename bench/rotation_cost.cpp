@@ -16,6 +16,7 @@
 #include "board_grid.h"
 #include "cell_label.h"
 #include "form1.h"
+#include "named_deals.h"
 #include "scripted_random.h"
 
 namespace {
@@ -45,7 +46,7 @@ void FlushPaints()
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    ScriptedRandom random(ScriptedRandom::DrawsPicking(PicksDealing("6 5 1 / 4 7 8 / 3 2 9")));
+    ScriptedRandom random(ScriptedRandom::DrawsPicking(PicksDealing(kScrambled)));
     Form1 form(random);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))

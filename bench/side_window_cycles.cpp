@@ -18,6 +18,7 @@
 #include "form1.h"
 #include "form2.h"
 #include "frm_about.h"
+#include "named_deals.h"
 #include "scripted_random.h"
 
 namespace {
@@ -71,7 +72,7 @@ bool CloseByClick()
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    ScriptedRandom random(ScriptedRandom::DrawsPicking(PicksDealing("1 2 3 / 4 6 9 / 7 5 8")));
+    ScriptedRandom random(ScriptedRandom::DrawsPicking(PicksDealing(kOneTurnOfBlock4FromSolved)));
     Form1 form(random);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {

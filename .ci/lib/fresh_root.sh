@@ -64,9 +64,18 @@ debian_archive() {
     echo "$uri"
 }
 
+# Copies from the apt settings folder $1 into $2 the files that set how the archive is reached
+# (an Acquire:: line: a proxy, a mirror's timeouts) and that no package owns. A package's own
+# conffile copied in would stop that package at its prompt when the root installs it.
+copy_apt_access_settings() {
+    local from=$1 to=$2 file
+    for file in $(grep -l '^Acquire::' "$from"/* 2>/dev/null); do
+        dpkg -S "$file" >/dev/null 2>&1 || cp "$file" "$to/"
+    done
+}
+
 # Makes the root at $1 of the release named $2: debootstrap, this machine's way of reaching the
-# archive (its apt sources, renamed for that release, its resolver, and its access settings that
-# no package owns: a package's own conffile copied in would stop that package at its prompt),
+# archive (its apt sources, renamed for that release, its resolver, and its access settings),
 # then git and ca-certificates, as the README asks a new user to have, and a clone of the commit
 # under test in /root/tilvar.
 make_pristine_root() {
@@ -80,9 +89,7 @@ make_pristine_root() {
         [ -f "$file" ] || continue
         sed "s/\b$host_release\b/$release/g" "$file" >"$root$file"
     done
-    for file in $(grep -l '^Acquire::' /etc/apt/apt.conf.d/* 2>/dev/null); do
-        dpkg -S "$file" >/dev/null 2>&1 || cp "$file" "$root/etc/apt/apt.conf.d/"
-    done
+    copy_apt_access_settings /etc/apt/apt.conf.d "$root/etc/apt/apt.conf.d"
     cp -L /etc/resolv.conf "$root/etc/resolv.conf"
 
     git -C "$repo" bundle create "$root/root/tilvar.bundle" HEAD 2>/dev/null || return 1

@@ -11,13 +11,13 @@
 #include <QTest>
 #include <QtEndian>
 
-namespace {
+#include "asset_path.h"
 
-QString Asset(const QString& name) { return QStringLiteral(TILVAR_ASSETS_DIR "/") + name; }
+namespace {
 
 QImage ReadOnly(const QString& name)
 {
-    QImage image(Asset(name));
+    QImage image(AssetFile(name));
     if (image.isNull())
         qFatal("cannot read %s", qPrintable(name));
     return image;
@@ -49,7 +49,7 @@ struct IconEntry {
 
 QList<IconEntry> IconEntries(const QString& name)
 {
-    QFile file(Asset(name));
+    QFile file(AssetFile(name));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read %s", qPrintable(name));
     const QByteArray bytes = file.readAll();
@@ -88,7 +88,7 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(bool, declaresTransparency);
 
-        QFile file(Asset(name));
+        QFile file(AssetFile(name));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         QCOMPARE(bytes.left(6), QByteArray("GIF89a"));
@@ -97,7 +97,7 @@ private slots:
         const qsizetype control = bytes.indexOf(QByteArray("\x21\xf9\x04", 3));
         QCOMPARE(control >= 0 && (bytes[control + 3] & 1), declaresTransparency);
 
-        QImageReader reader(Asset(name));
+        QImageReader reader(AssetFile(name));
         QCOMPARE(reader.imageCount(), 1);
         const QImage image = reader.read();
         QCOMPARE(image.size(), size);
@@ -145,7 +145,7 @@ private slots:
         QFETCH(QList<int>, bitsPerPixel);
 
         const QList<IconEntry> entries = IconEntries(name);
-        QImageReader reader(Asset(name));
+        QImageReader reader(AssetFile(name));
         QCOMPARE(reader.imageCount(), sizes.size());
         QCOMPARE(entries.size(), sizes.size());
         for (int i = 0; i < sizes.size(); ++i) {

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tilvar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "cell_blocks.h"
+#include "named_deals.h"
 #include "puzzle_fixture.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using tilvar::kTrue;
-
-constexpr std::string_view kSolved = "1 2 3 / 4 5 6 / 7 8 9";
 
 TEST_F(PuzzleTest, SetUpFillsTheBlockTableClosesTheBoardAndWritesNothing)
 {
@@ -32,7 +32,7 @@ class ClosedBoard : public PuzzleTableTest<ClosedBoardRow> {};
 TEST_P(ClosedBoard, IgnoresEveryHoverAndClick)
 {
     if (GetParam().playAWinFirst) {
-        StartGameDealing("1 2 3 / 4 6 9 / 7 5 8");
+        StartGameDealing(kOneTurnOfBlock4FromSolved);
         puzzle.HoverCell(9);
         puzzle.RotateBlock();
         ASSERT_EQ(view.wins, 1);
@@ -51,19 +51,13 @@ INSTANTIATE_TEST_SUITE_P(, ClosedBoard,
     ::testing::Values(ClosedBoardRow{"BeforeTheFirstGame", false}, ClosedBoardRow{"AfterAWin", true}),
     RowName());
 
-struct HoverRow {
-    std::string name;
-    std::int16_t cell;
-    int block;
-};
-
-class HoverFromBlock1 : public PuzzleTableTest<HoverRow> {};
+class HoverFromBlock1 : public PuzzleTableTest<CellSelecting> {};
 
 TEST_P(HoverFromBlock1, SelectsTheFirstBlockHoldingTheCell)
 {
     StartGameDealing(kSolved);
     EXPECT_EQ(puzzle.BlockHolding(GetParam().cell), GetParam().block);
-    puzzle.HoverCell(GetParam().cell);
+    puzzle.HoverCell(static_cast<std::int16_t>(GetParam().cell));
     EXPECT_EQ(puzzle.state().selected, GetParam().block);
     if (GetParam().block == 1)
         EXPECT_THAT(view.TakeCalls(), IsEmpty());
@@ -71,13 +65,7 @@ TEST_P(HoverFromBlock1, SelectsTheFirstBlockHoldingTheCell)
         EXPECT_THAT(view.TakeCalls(), ElementsAre("marker 1 off", "marker " + std::to_string(GetParam().block) + " on"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, HoverFromBlock1,
-    ::testing::Values(HoverRow{"Cell1IsOnlyInBlock1", 1, 1}, HoverRow{"Cell2PicksBlock1OverBlock2", 2, 1},
-        HoverRow{"Cell3IsOnlyInBlock2", 3, 2}, HoverRow{"Cell4PicksBlock1OverBlock3", 4, 1},
-        HoverRow{"Cell5PicksBlock1OverTheOtherThree", 5, 1}, HoverRow{"Cell6PicksBlock2OverBlock4", 6, 2},
-        HoverRow{"Cell7IsOnlyInBlock3", 7, 3}, HoverRow{"Cell8PicksBlock3OverBlock4", 8, 3},
-        HoverRow{"Cell9IsOnlyInBlock4", 9, 4}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(, HoverFromBlock1, ::testing::ValuesIn(kBlockEachCellSelects), SentenceName());
 
 struct BlockCellsRow {
     std::string name;
@@ -150,6 +138,12 @@ INSTANTIATE_TEST_SUITE_P(, OneTurn,
         TurnRow{"ShuffledBoardBlock1ChosenThroughTheCentre", "3 1 2 / 6 4 5 / 9 7 8", 5, "6 3 2 / 4 1 5 / 9 7 8", 1}),
     RowName());
 
+struct HoverRow {
+    std::string name;
+    std::int16_t cell;
+    int block;
+};
+
 class FourTurns : public PuzzleTableTest<HoverRow> {};
 
 TEST_P(FourTurns, BringBoardAndCountBack)
@@ -171,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(, FourTurns,
 
 TEST_F(PuzzleTest, TheTurnThatSolvesTheBoardStopsTheClockClosesTheBoardAndAnnouncesTheWin)
 {
-    StartGameDealing("1 2 3 / 4 6 9 / 7 5 8");
+    StartGameDealing(kOneTurnOfBlock4FromSolved);
     puzzle.HoverCell(9);
     view.TakeCalls();
     puzzle.RotateBlock();

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tilvar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "named_deals.h"
 #include "puzzle_fixture.h"
 
 using ::testing::ElementsAre;
@@ -41,7 +42,7 @@ class StartGameAgain : public PuzzleTableTest<RestartRow> {};
 
 TEST_P(StartGameAgain, DealsAnewWithBlock1AndTheClockAtZero)
 {
-    StartGameDealing("1 2 3 / 4 6 9 / 7 5 8");
+    StartGameDealing(kOneTurnOfBlock4FromSolved);
     Tick(3725);
     puzzle.HoverCell(9);
     if (GetParam().winFirst)

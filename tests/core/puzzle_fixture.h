@@ -6,6 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -54,7 +57,23 @@ inline std::vector<std::string> RescoreCalls(std::string_view rows, int count)
     return calls;
 }
 
-// Table rows print as their name in test listings and failures.
+// The board holds each of 1 to 9 once, and the view shows every cell's number and the count of
+// cells in place. Call it under ASSERT_NO_FATAL_FAILURE.
+inline void CheckBoardHoldsOneToNineAsShown(const tilvar::PuzzleState& state, const RecordingView& view)
+{
+    std::array<int, 9> numbers{};
+    int inPlace = 0;
+    for (int cell = 1; cell <= 9; ++cell) {
+        numbers[cell - 1] = state.board[cell];
+        inPlace += state.board[cell] == cell;
+        ASSERT_EQ(view.cells[cell - 1], std::to_string(state.board[cell]));
+    }
+    std::sort(numbers.begin(), numbers.end());
+    ASSERT_EQ(numbers, (std::array<int, 9>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    ASSERT_EQ(view.count, std::to_string(inPlace));
+}
+
+// Table rows print as their name, or their sentence, in test listings and failures.
 template <typename Row>
     requires requires(const Row& row) { row.name; }
 void PrintTo(const Row& row, std::ostream* out)
@@ -62,8 +81,32 @@ void PrintTo(const Row& row, std::ostream* out)
     *out << row.name;
 }
 
+template <typename Row>
+    requires requires(const Row& row) { row.sentence; }
+void PrintTo(const Row& row, std::ostream* out)
+{
+    *out << row.sentence;
+}
+
 // Gives parameterised tests the row's own name, so a failure reads as a sentence.
 struct RowName {
     template <typename Row>
     std::string operator()(const ::testing::TestParamInfo<Row>& info) const { return info.param.name; }
+};
+
+// Names a parameterised test by its row's sentence run together: "cell 2 picks block 1" gives
+// Cell2PicksBlock1.
+struct SentenceName {
+    template <typename Row>
+    std::string operator()(const ::testing::TestParamInfo<Row>& info) const
+    {
+        std::string name;
+        bool wordStart = true;
+        for (const char ch : info.param.sentence) {
+            if (ch != ' ')
+                name += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(ch))) : ch;
+            wordStart = ch == ' ';
+        }
+        return name;
+    }
 };

@@ -1,15 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tilvar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
 #include <array>
 #include <set>
 
-#include "board_grid.h"
-#include "puzzle.h"
-#include "recording_view.h"
+#include "puzzle_fixture.h"
 
 TEST(ClockSeededRandom, DrawsFromZeroUpToButNotIncludingOneAcrossTheWholeRange)
 {
@@ -47,16 +42,8 @@ TEST(RealDeals, AreArrangementsOfOneToNineWithTheirCountOfCellsInPlaceShown)
     for (int game = 0; game < 2000; ++game) {
         puzzle.NewGame();
         const auto& state = puzzle.state();
-        std::array<int, 9> numbers{};
-        int inPlace = 0;
-        for (int cell = 1; cell <= 9; ++cell) {
-            numbers[cell - 1] = state.board[cell];
-            inPlace += state.board[cell] == cell;
-            ASSERT_EQ(view.cells[cell - 1], std::to_string(state.board[cell]));
-        }
-        std::sort(numbers.begin(), numbers.end());
-        ASSERT_EQ(numbers, (std::array<int, 9>{1, 2, 3, 4, 5, 6, 7, 8, 9})) << BoardText(state);
-        ASSERT_EQ(view.count, std::to_string(inPlace));
+        SCOPED_TRACE(BoardText(state));
+        ASSERT_NO_FATAL_FAILURE(CheckBoardHoldsOneToNineAsShown(state, view));
         deals.insert(BoardText(state));
     }
     EXPECT_GT(deals.size(), 1000u) << "back-to-back deals should rarely repeat";

@@ -8,7 +8,7 @@
 if [ -z "${TILVAR_OWN_BUS:-}" ]; then
     TILVAR_OWN_BUS=1 exec dbus-run-session -- "$0" "$@"
 fi
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/lib/x_session.sh"
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
 start_x

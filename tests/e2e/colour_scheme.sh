@@ -12,7 +12,7 @@ if [ -z "${TILVAR_OWN_BUS:-}" ]; then
     TILVAR_OWN_BUS=1 exec dbus-run-session -- "$0" "$@"  # Qt looks for KDE's settings service on it
 fi
 export TILVAR_WM=none
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/lib/x_session.sh"
 scheme=${2:-}
 picture=$(dirname "$0")/../../assets/background.gif
 

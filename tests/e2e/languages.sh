@@ -11,7 +11,7 @@
 if [ -z "${TILVAR_OWN_BUS:-}" ]; then
     TILVAR_OWN_BUS=1 exec dbus-run-session -- "$0" "$@"
 fi
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/lib/x_session.sh"
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8
 start_x
@@ -34,7 +34,7 @@ leave() {
 # Fails unless the running game has objects with each of the names given.
 expect_names() {
     local names name
-    names=$(/usr/bin/python3 "$(dirname "$0")/accessible_names.py") || fail "the game's names cannot be read"
+    names=$(/usr/bin/python3 "$(dirname "$0")/lib/accessible_names.py") || fail "the game's names cannot be read"
     for name in "$@"; do
         grep -qxF "$name" <<<"$names" || fail "no object named '$name' under LANGUAGE=${LANGUAGE:-}; the names: $names"
     done

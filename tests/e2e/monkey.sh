@@ -89,7 +89,7 @@ if [ "${1:-}" = --dry-run ]; then
     exit 0
 fi
 
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/lib/x_session.sh"
 start_game "$1"
 read -r main_x main_y _ _ < <(geometry "$main") || fail "cannot tell where the game window stands"
 echo "the game window stands at $main_x,$main_y"

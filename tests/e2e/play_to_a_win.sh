@@ -5,7 +5,7 @@
 # A whole game in a real X server: the scripted build is started, played to a win by pointer
 # moves and clicks, its About window opened and closed, and left through Exit Game.
 # Usage: play_to_a_win.sh SCRIPTED_TILVAR
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/lib/x_session.sh"
 start_game "$1"
 
 read -r x y width height < <(geometry "$main") || fail "cannot tell where the game window stands"
@@ -19,7 +19,7 @@ shoot "$main" before-game
 press "$main" alt+s
 over_cell "$main" 5
 shoot "$main" dealt
-[ "$(changed_pixels before-game dealt 233x233+152+112)" -gt 500 ] || fail "Alt+S dealt no numbers"
+[ "$(changed_pixels before-game dealt "$(board_region)")" -gt 500 ] || fail "Alt+S dealt no numbers"
 [ "$(pixel dealt 147 200)" = "srgb(255,255,0)" ] || fail "block 1 is not marked after the deal"
 echo "ok: Alt+S dealt and marked block 1"
 
@@ -31,7 +31,7 @@ echo "ok: the pointer over cell 9 marks block 4 alone"
 
 click_cell "$main" 9
 shoot "$main" block-4-turned
-[ "$(changed_pixels over-cell-9 block-4-turned 233x233+152+112)" -gt 500 ] || fail "the click turned nothing"
+[ "$(changed_pixels over-cell-9 block-4-turned "$(board_region)")" -gt 500 ] || fail "the click turned nothing"
 echo "ok: a click turns the marked block"
 
 # Three more turns of block 4 bring the deal back; then block 1 and block 4 solve it.

@@ -5,13 +5,13 @@
 # The program as shipped, in a real X server: it opens, deals a game on Alt+S, repaints without
 # the X server's shared memory, and ends on Alt+E.
 # Usage: real_deal.sh TILVAR
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/lib/x_session.sh"
 unset QT_XCB_NO_MITSHM  # the program's own choice is checked, not the caller's
 start_game "$1"
 shoot "$main" opened
 press "$main" alt+s
 shoot "$main" dealt
-[ "$(changed_pixels opened dealt 233x233+152+112)" -gt 500 ] || fail "Alt+S dealt no numbers"
+[ "$(changed_pixels opened dealt "$(board_region)")" -gt 500 ] || fail "Alt+S dealt no numbers"
 sleep 1.2
 shoot "$main" ticked
 [ "$(changed_pixels dealt ticked 60x16+64+104)" -gt 0 ] || fail "the clock did not move"

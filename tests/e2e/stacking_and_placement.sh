@@ -5,7 +5,7 @@
 # by its whole frame and stays put; the side windows have no task-bar entry, go behind the game
 # when it is clicked, and come forward again when opened once more.
 # Usage: stacking_and_placement.sh SCRIPTED_TILVAR
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/lib/x_session.sh"
 start_game "$1"
 
 eventually has_title_bar "$main" || fail "the window manager put no frame with a title bar around the game"

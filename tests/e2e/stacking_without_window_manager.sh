@@ -5,7 +5,7 @@
 # that stands behind the game comes above it again, with the keyboard focus, when opened once more.
 # Usage: stacking_without_window_manager.sh SCRIPTED_TILVAR
 export TILVAR_WM=none
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/lib/x_session.sh"
 start_game "$1"
 
 # Without a window manager a window has the keyboard focus only when given it.

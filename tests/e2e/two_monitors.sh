@@ -4,7 +4,7 @@
 # Two monitors side by side, LEFT (the primary) and RIGHT, 1280 x 1024 each: the game opens
 # centred on LEFT; moved onto RIGHT, its About and win windows open centred on RIGHT.
 # Usage: two_monitors.sh SCRIPTED_TILVAR
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/lib/x_session.sh"
 XVFB_SCREEN=2560x1024x24 start_x
 xrandr --setmonitor LEFT 1280/338x1024/270+0+0 screen >/dev/null
 xrandr --setmonitor RIGHT 1280/338x1024/270+1280+0 none >/dev/null

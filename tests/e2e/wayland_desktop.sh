@@ -71,7 +71,7 @@ esac
 
 # Places in the game window's client area: the buttons, a bare spot of the background, cells.
 start_button="76 204" about_button="76 268" exit_button="76 320" background="10 10"
-cell_1="188 148" cell_9="348 308"
+cell_1=$(cell_centre 1) cell_9=$(cell_centre 9)
 
 # Moves the pointer over a cell (which marks its block), then clicks it.
 click_cell() { click_at "$main" $1; }

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "cell_blocks.h"
 #include "main_window_harness.h"
 
 namespace {
@@ -35,9 +36,9 @@ void play(MainWindowHarness& game, const QString& action)
     const QString what = action.section(' ', 0, 0);
     const QString rest = action.section(' ', 1);
     if (what == QLatin1String("deal")) {
-        game.startGame(rest.isEmpty() ? "6 5 1 / 4 7 8 / 3 2 9" : rest.toStdString());
+        game.startGame(rest.isEmpty() ? std::string(kScrambled) : rest.toStdString());
     } else if (what == QLatin1String("Alt+S")) {
-        game.dealNext("6 5 1 / 4 7 8 / 3 2 9");
+        game.dealNext(kScrambled);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
     } else if (what == QLatin1String("wait")) {
         QTRY_VERIFY(!News(game.form).isEmpty());  // the news so far is told
@@ -96,7 +97,7 @@ private slots:
     void eachCellIsReadOnceFromItsBox()
     {
         MainWindowHarness game;
-        game.startGame("6 5 1 / 4 7 8 / 3 2 9");
+        game.startGame(kScrambled);
         QAccessibleInterface* box = Interface(game.cell(6)->parent());
         QTRY_COMPARE(box->text(QAccessible::Name), QStringLiteral("Row 2, column 3: 8"));
         QCOMPARE(box->childCount(), 0);
@@ -112,12 +113,10 @@ private slots:
     {
         QTest::addColumn<int>("cell");
         QTest::addColumn<QString>("description");
-        QTest::newRow("cell 1, in block 1 alone") << 1 << "A click turns block 1: cells 1, 2, 4, 5";
-        QTest::newRow("cell 3, in block 2 alone") << 3 << "A click turns block 2: cells 2, 3, 5, 6";
-        QTest::newRow("cell 5, in all four blocks") << 5 << "A click turns block 1: cells 1, 2, 4, 5";
-        QTest::newRow("cell 6, in blocks 2 and 4") << 6 << "A click turns block 2: cells 2, 3, 5, 6";
-        QTest::newRow("cell 8, in blocks 3 and 4") << 8 << "A click turns block 3: cells 4, 5, 7, 8";
-        QTest::newRow("cell 9, in block 4 alone") << 9 << "A click turns block 4: cells 5, 6, 8, 9";
+        const char* turns[] = {"A click turns block 1: cells 1, 2, 4, 5", "A click turns block 2: cells 2, 3, 5, 6",
+            "A click turns block 3: cells 4, 5, 7, 8", "A click turns block 4: cells 5, 6, 8, 9"};
+        for (const CellSelecting& row : kBlockEachCellSelects)
+            QTest::addRow("%s", std::string(row.sentence).c_str()) << row.cell << QString::fromLatin1(turns[row.block - 1]);
     }
 
     void eachCellTellsWhichBlockAClickThereTurns()
@@ -170,7 +169,7 @@ private slots:
         QFETCH(int, hovered);
         QFETCH(QStringList, cells);
         MainWindowHarness game;
-        game.startGame("6 5 1 / 4 7 8 / 3 2 9");
+        game.startGame(kScrambled);
         if (hovered)
             game.hover(hovered);
         for (int i = 1; i <= 9; ++i)
@@ -180,7 +179,7 @@ private slots:
     void theSidePanelReadsItsValues()
     {
         MainWindowHarness game;
-        game.startGame("6 5 1 / 4 7 8 / 3 2 9");
+        game.startGame(kScrambled);
         game.tick();
         QTRY_COMPARE(Name(game.label("correctlbl")), QStringLiteral("Correct position: 2"));
         QCOMPARE(Name(game.label("timelbl")), QStringLiteral("Time: 00:00:01"));
@@ -204,9 +203,9 @@ private slots:
         QVERIFY(names.contains(QStringLiteral("Dorvane 2002")));
     }
 
-    // Each row plays from an open window: "deal" deals 6 5 1 / 4 7 8 / 3 2 9 (or the board given)
-    // by a click on Start Game, "Alt+S" by the key with the focus on cell 1; "over N" moves the
-    // pointer onto cell N, "click N" clicks it. All of it is one piece of news.
+    // Each row plays from an open window: "deal" deals kScrambled, 6 5 1 / 4 7 8 / 3 2 9 (or the
+    // board given) by a click on Start Game, "Alt+S" by the key with the focus on cell 1; "over N"
+    // moves the pointer onto cell N, "click N" clicks it. All of it is one piece of news.
     void theNewsTellsAllThatHappenedSinceTheLast_data()
     {
         QTest::addColumn<QStringList>("actions");
@@ -231,7 +230,7 @@ private slots:
             << QStringList{"deal", "wait", "click 1", "over 9", "click 9"}
             << "Block 1 turned: 4, 6, 7, 2. Block 4 turned: 2, 5, 9, 8. Correct position: 0";
         QTest::newRow("the win, first")
-            << QStringList{"deal 1 2 3 / 4 6 9 / 7 5 8", "wait", "over 9", "click 9"}
+            << QStringList{"deal " + BoardText(kOneTurnOfBlock4FromSolved), "wait", "over 9", "click 9"}
             << "You win. Block 4 turned: 5, 6, 8, 9. Correct position: 9";
         QTest::newRow("a click on the won board turns nothing")
             << QStringList{"deal 1 2 3 / 4 6 9 / 7 5 8", "wait", "over 9", "click 9", "click 9"}
@@ -258,7 +257,7 @@ private slots:
     void theNewsOfAClickWaitsUntilTheScreenReaderHasHeardThePress()
     {
         MainWindowHarness game;
-        game.startGame("6 5 1 / 4 7 8 / 3 2 9");
+        game.startGame(kScrambled);
         QTRY_VERIFY(News(game.form).startsWith(QStringLiteral("New game.")));
         game.click(1);
         QTest::qWait(150);
@@ -270,7 +269,7 @@ private slots:
     void manyTurnsLeaveOneNotification()
     {
         MainWindowHarness game;
-        game.startGame("6 5 1 / 4 7 8 / 3 2 9");
+        game.startGame(kScrambled);
         QTRY_VERIFY(News(game.form).startsWith(QStringLiteral("New game.")));
         const qsizetype children = game.form.children().size();
         for (int turn = 1; turn <= 8; ++turn) {
@@ -289,7 +288,7 @@ private slots:
     void everyChildIsFoundAtItsIndex()
     {
         MainWindowHarness game;
-        game.startGame("6 5 1 / 4 7 8 / 3 2 9");
+        game.startGame(kScrambled);
         QTRY_VERIFY(News(game.form).startsWith(QStringLiteral("New game.")));
         std::vector<QAccessibleInterface*> parents{Interface(&game.form)};
         CollectTree(parents.front(), parents);
@@ -318,15 +317,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, description);
         MainWindowHarness game;
-        if (about) {
-            QTest::mouseClick(game.control<QToolButton>(QStringLiteral("Command2")), Qt::LeftButton);
-        } else {
-            game.startGame("1 2 3 / 4 6 9 / 7 5 8");
-            game.hover(9);
-            game.click(9);
-        }
-        QWidget* window = about ? static_cast<QWidget*>(MainWindowHarness::visibleWindow<frmAbout>())
-                                : MainWindowHarness::visibleWindow<Form2>();
+        QWidget* window = game.openSideWindow(about);
         QVERIFY(window);
         QAccessibleInterface* accessible = Interface(window);
         QCOMPARE(accessible->role(), QAccessible::Window);

@@ -10,17 +10,17 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QTranslator>
 
 #include "asked_language.h"
 #include "main_window_harness.h"
+#include "window_shots.h"
 
 namespace {
 
 // Inside the outlines that the background picture draws around its two panels.
 const QRect kSidePanel(QPoint(18, 93), QPoint(136, 341));
 const QRect kMainPanel(QPoint(12, 80), QPoint(407, 378));
-
-QImage Shot(QWidget& window) { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 // The logical pixels that hold the given pixels of a shot at the window's pixel ratio.
 QRect Logical(const QRect& pixels, const QImage& shot)
@@ -132,27 +132,29 @@ private slots:
                                    .arg(names[a], Describe(inks[a]), names[b], Describe(inks[b]))));
     }
 
-    // A caption too long for its place would be drawn smaller: with the layout's own faces, each
-    // keeps the design's size, in every language.
-    void captionsKeepTheDesignsFontSize_data()
+    // A caption too long for its place would be drawn smaller: each is drawn at the size of its
+    // English caption in the same faces (in English, the size it is).
+    void captionsAreDrawnAsLargeAsTheEnglishOnes_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("pixelSize");
-        QTest::newRow("Time :") << "Label10" << 11;
-        QTest::newRow("the clock") << "timelbl" << 13;
-        QTest::newRow("Correct position") << "Label21" << 11;
-        QTest::newRow("Dorvane 2002") << "Label3" << 13;
+        QTest::newRow("Time :") << "Label10";
+        QTest::newRow("the clock") << "timelbl";
+        QTest::newRow("Correct position") << "Label21";
+        QTest::newRow("Dorvane 2002") << "Label3";
     }
 
-    void captionsKeepTheDesignsFontSize()
+    void captionsAreDrawnAsLargeAsTheEnglishOnes()
     {
         QFETCH(QString, name);
-        QFETCH(int, pixelSize);
-        if (qEnvironmentVariableIsSet("TILVAR_STAND_IN_FACES"))
-            QSKIP("the stand-in faces are measured otherwise, and may be drawn smaller");
-        MainWindowHarness game;
-        QLabel* label = game.label(qPrintable(name));
-        QVERIFY2(label->font().pixelSize() == pixelSize, qPrintable(label->text()));
+        const auto pixelSize = [&name] { return MainWindowHarness().label(qPrintable(name))->font().pixelSize(); };
+        const int translated = pixelSize();
+        auto* translator = QCoreApplication::instance()->findChild<QTranslator*>();
+        if (translator)
+            QCoreApplication::removeTranslator(translator);
+        const int english = pixelSize();
+        if (translator)
+            QCoreApplication::installTranslator(translator);
+        QCOMPARE(translated, english);
     }
 
     // Each button shows its whole caption, on its one line (its height is the same in every

@@ -5,13 +5,8 @@
 
 #include <QSignalSpy>
 
+#include "cell_blocks.h"
 #include "main_window_harness.h"
-
-namespace {
-constexpr std::string_view kSolved = "1 2 3 / 4 5 6 / 7 8 9";
-constexpr std::string_view kOneTurnOfBlock4FromSolved = "1 2 3 / 4 6 9 / 7 5 8";
-constexpr std::string_view kScrambled = "6 5 1 / 4 7 8 / 3 2 9";
-}  // namespace
 
 class Form1BehaviourTest : public QObject {
     Q_OBJECT
@@ -39,7 +34,7 @@ private slots:
         MainWindowHarness game;
         QVERIFY(game.exposed());
         game.startGame(kScrambled);
-        QCOMPARE(game.boardText(), QString::fromLatin1(kScrambled.data(), kScrambled.size()));
+        QCOMPARE(game.boardText(), BoardText(kScrambled));
         QCOMPARE(game.label("correctlbl")->text(), QStringLiteral("2"));
         QCOMPARE(game.visibleMarkers(), QStringLiteral("1"));
         QVERIFY(game.timer()->isActive());
@@ -52,9 +47,8 @@ private slots:
     {
         QTest::addColumn<int>("cell");
         QTest::addColumn<QString>("marker");
-        const char* blockOf[] = {"1", "1", "2", "1", "1", "2", "3", "3", "4"};
-        for (int cell = 1; cell <= 9; ++cell)
-            QTest::addRow("cell %d shows block %s", cell, blockOf[cell - 1]) << cell << blockOf[cell - 1];
+        for (const CellSelecting& row : kBlockEachCellSelects)
+            QTest::addRow("%s", std::string(row.sentence).c_str()) << row.cell << QString::number(row.block);
     }
 
     void hoverSelectsTheFirstBlockHoldingTheCell()
@@ -90,9 +84,9 @@ private slots:
         QTest::addColumn<QPoint>("releasedAt");
         QTest::addColumn<QString>("board");
         QTest::newRow("released on the same cell") << QPoint(262, 222) << "4 6 1 / 7 5 8 / 3 2 9";
-        QTest::newRow("released on the next cell") << QPoint(342, 222) << QString::fromLatin1(kScrambled.data());
-        QTest::newRow("released in the gap beside it") << QPoint(308, 222) << QString::fromLatin1(kScrambled.data());
-        QTest::newRow("released on the side panel") << QPoint(70, 340) << QString::fromLatin1(kScrambled.data());
+        QTest::newRow("released on the next cell") << QPoint(342, 222) << BoardText(kScrambled);
+        QTest::newRow("released in the gap beside it") << QPoint(308, 222) << BoardText(kScrambled);
+        QTest::newRow("released on the side panel") << QPoint(70, 340) << BoardText(kScrambled);
     }
 
     void onlyAReleaseOnThePressedCellTurnsTheBlock()
@@ -129,14 +123,14 @@ private slots:
         game.tick();
         game.hover(9);
         game.click(9);
-        QCOMPARE(game.boardText(), QString::fromLatin1(kSolved.data(), kSolved.size()));
+        QCOMPARE(game.boardText(), BoardText(kSolved));
         QCOMPARE(game.label("correctlbl")->text(), QStringLiteral("9"));
         QVERIFY(!game.timer()->isActive());
         QCOMPARE(MainWindowHarness::openWindows<Form2>(), 1);
 
         game.hover(1);
         game.click(1);
-        QCOMPARE(game.boardText(), QString::fromLatin1(kSolved.data(), kSolved.size()));
+        QCOMPARE(game.boardText(), BoardText(kSolved));
         QCOMPARE(game.visibleMarkers(), QStringLiteral("4"));
         QCOMPARE(game.label("timelbl")->text(), QStringLiteral("00:00:02"));
 
@@ -158,7 +152,7 @@ private slots:
         game.hover(9);
         game.startGame(kOneTurnOfBlock4FromSolved);
         QCOMPARE(game.visibleMarkers(), QStringLiteral("1"));
-        QCOMPARE(game.boardText(), QStringLiteral("1 2 3 / 4 6 9 / 7 5 8"));
+        QCOMPARE(game.boardText(), BoardText(kOneTurnOfBlock4FromSolved));
         QCOMPARE(game.label("timelbl")->text(), QStringLiteral("00:01:15"));
         game.tick();
         QCOMPARE(game.label("timelbl")->text(), QStringLiteral("00:00:01"));

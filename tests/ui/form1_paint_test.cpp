@@ -4,14 +4,13 @@
 // What the main window shows, read back from its pixels: the stacking of the shapes beneath the
 // cells, the background picture, and the cell boxes' sunken edges.
 
-#include "asset_files.h"
+#include "asset_pictures.h"
 #include "main_window_harness.h"
+#include "window_shots.h"
 
 namespace {
 
 const QColor kYellow(255, 255, 0);
-
-QImage Shot(MainWindowHarness& game) { return game.form.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 QString YellowPixelsIn(const QImage& image, const QRegion& area)
 {
@@ -33,7 +32,7 @@ private slots:
     {
         MainWindowHarness game;
         QVERIFY(game.exposed());
-        QCOMPARE(YellowPixelsIn(Shot(game), game.form.rect()), QString());
+        QCOMPARE(YellowPixelsIn(Shot(game.form), game.form.rect()), QString());
     }
 
     void aShownMarkerIsYellowOnlyAroundAndBetweenItsCells_data()
@@ -52,9 +51,9 @@ private slots:
         QFETCH(QRect, marker);
         MainWindowHarness game;
         QVERIFY(game.exposed());
-        game.startGame("6 5 1 / 4 7 8 / 3 2 9");
+        game.startGame(kScrambled);
         game.hover(hoveredCell);
-        const QImage shot = Shot(game);
+        const QImage shot = Shot(game.form);
 
         const int left = marker.left(), top = marker.top();
         const QList<QPoint> band{{left + 4, top + 60}, {left + 60, top + 4}, {left + 164, top + 100},
@@ -89,14 +88,14 @@ private slots:
         MainWindowHarness game;
         QVERIFY(game.exposed());
         const QImage picture = AssetImage(QStringLiteral("background.gif"));
-        QCOMPARE(Shot(game).pixelColor(at), picture.pixelColor(at));
+        QCOMPARE(Shot(game.form).pixelColor(at), picture.pixelColor(at));
     }
 
     void theRightmostColumnShowsTheButtonFace()
     {
         MainWindowHarness game;
         QVERIFY(game.exposed());
-        const QImage shot = Shot(game);
+        const QImage shot = Shot(game.form);
         const QColor face = QApplication::palette().color(QPalette::Button);
         for (int y = 0; y < 400; ++y)
             QVERIFY2(shot.pixelColor(420, y) == face, qPrintable(QString::number(y)));
@@ -107,7 +106,7 @@ private slots:
     {
         MainWindowHarness game;
         QVERIFY(game.exposed());
-        const QImage shot = Shot(game);
+        const QImage shot = Shot(game.form);
         for (int i = 1; i <= 9; ++i) {
             const QRect box = game.cell(i)->parentWidget()->geometry();
             const int midX = box.left() + 36, midY = box.top() + 36;

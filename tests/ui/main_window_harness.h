@@ -17,7 +17,11 @@
 #include "form1.h"
 #include "form2.h"
 #include "frm_about.h"
+#include "named_deals.h"
 #include "scripted_random.h"
+
+// A board written row by row, as boardText() shows it.
+inline QString BoardText(std::string_view rows) { return QString::fromLatin1(rows.data(), qsizetype(rows.size())); }
 
 // The main window on screen with scripted deals, reached only the way a player or the window
 // system would: pointer, keys and timer events.
@@ -48,6 +52,26 @@ public:
         dealNext(rows);
         QTest::mouseClick(control<QToolButton>(QStringLiteral("Command1")), Qt::LeftButton);
     }
+
+    // Presses About; returns the open About window, or null.
+    frmAbout* pressAbout()
+    {
+        QTest::mouseClick(control<QToolButton>(QStringLiteral("Command2")), Qt::LeftButton);
+        return visibleWindow<frmAbout>();
+    }
+
+    // Wins a game dealt one turn from solved by the turn of block 4 from cell 9; returns the open
+    // win window, or null.
+    Form2* win()
+    {
+        startGame(kOneTurnOfBlock4FromSolved);
+        hover(9);
+        click(9);
+        return visibleWindow<Form2>();
+    }
+
+    // The About window by its button, or the win window by a win.
+    QWidget* openSideWindow(bool about) { return about ? static_cast<QWidget*>(pressAbout()) : win(); }
 
     // Moves the pointer onto a cell from a bare corner of the window, so that the move is
     // delivered even when the pointer already stood at that spot.

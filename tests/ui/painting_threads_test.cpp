@@ -54,14 +54,10 @@ private slots:
             Button(game, i)->repaint();
             QTest::mouseRelease(Button(game, i), Qt::LeftButton, {}, QPoint(-5, -5));
         }
-        QTest::mouseClick(Button(game, 2), Qt::LeftButton);
-        QWidget* about = MainWindowHarness::visibleWindow<frmAbout>();
+        QWidget* about = game.pressAbout();
         QVERIFY(about && QTest::qWaitForWindowExposed(about));
         about->close();
-        game.startGame("1 2 3 / 4 6 9 / 7 5 8");
-        game.hover(9);
-        game.click(9);
-        QWidget* win = MainWindowHarness::visibleWindow<Form2>();
+        QWidget* win = game.win();
         QVERIFY(win && QTest::qWaitForWindowExposed(win));
         QCOMPARE(ThreadsOfThisProcess(), threadsAtStart_);
         win->close();

@@ -5,12 +5,13 @@
 // background of the main window before and during a game, the buttons' icons and the window
 // icon. Whatever form the program carries its pictures in, these pin what the player sees.
 
-#include "asset_files.h"
+#include <QPainter>
+
+#include "asset_pictures.h"
 #include "main_window_harness.h"
+#include "window_shots.h"
 
 namespace {
-
-QImage Shot(QWidget& widget) { return widget.grab().toImage(); }
 
 // What the window would show if nothing but the background picture were drawn on its face.
 QImage BackgroundAsDrawn(const QWidget& form)
@@ -57,7 +58,7 @@ private slots:
         MainWindowHarness game;
         QVERIFY(game.exposed());
         if (dealt) {
-            game.startGame("6 5 1 / 4 7 8 / 3 2 9");
+            game.startGame(kScrambled);
             game.hover(5);
             QCOMPARE(game.visibleMarkers(), QStringLiteral("1"));
         }

@@ -6,29 +6,9 @@
 
 #include <QPointer>
 
-#include "asset_files.h"
+#include "asset_pictures.h"
 #include "main_window_harness.h"
-
-namespace {
-
-constexpr std::string_view kOneTurnFromSolved = "1 2 3 / 4 6 9 / 7 5 8";
-
-template <typename Window>
-Window* OpenWindow() { return MainWindowHarness::visibleWindow<Window>(); }
-
-void Win(MainWindowHarness& game)
-{
-    game.startGame(kOneTurnFromSolved);
-    game.hover(9);
-    game.click(9);
-}
-
-void PressAbout(MainWindowHarness& game)
-{
-    QTest::mouseClick(game.control<QToolButton>(QStringLiteral("Command2")), Qt::LeftButton);
-}
-
-}  // namespace
+#include "window_shots.h"
 
 class SideWindowsTest : public QObject {
     Q_OBJECT
@@ -71,8 +51,7 @@ private slots:
         QFETCH(QString, picture);
         QFETCH(QSize, strips);
         MainWindowHarness game;
-        about ? PressAbout(game) : Win(game);
-        QWidget* window = about ? static_cast<QWidget*>(OpenWindow<frmAbout>()) : OpenWindow<Form2>();
+        QWidget* window = game.openSideWindow(about);
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), title);
         QCOMPARE(window->size(), size);
@@ -83,7 +62,7 @@ private slots:
         QVERIFY(window->windowIcon().isNull());
         QVERIFY(!window->parentWidget());
 
-        const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shot = Shot(*window);
         const QImage drawn = AssetImage(picture).convertToFormat(QImage::Format_RGB32);
         const QRect shown(QPoint(0, 0), size - strips);
         QVERIFY(drawn.width() >= shown.width() && drawn.height() >= shown.height());
@@ -99,9 +78,12 @@ private slots:
     void neitherSideWindowKeepsTheProgramAlive()
     {
         MainWindowHarness game;
-        Win(game);
-        PressAbout(game);
-        for (QWidget* window : {static_cast<QWidget*>(OpenWindow<Form2>()), static_cast<QWidget*>(OpenWindow<frmAbout>())}) {
+        game.win();
+        game.pressAbout();
+        // Both looked for once both are open: the second must leave the first open.
+        QWidget* win = MainWindowHarness::visibleWindow<Form2>();
+        QWidget* about = MainWindowHarness::visibleWindow<frmAbout>();
+        for (QWidget* window : {win, about}) {
             QVERIFY(window);
             QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
             QVERIFY(!window->testAttribute(Qt::WA_QuitOnClose));
@@ -112,14 +94,13 @@ private slots:
     void pressingAboutAgainKeepsTheOneWindow()
     {
         MainWindowHarness game;
-        PressAbout(game);
-        QPointer<frmAbout> first = OpenWindow<frmAbout>();
+        QPointer<frmAbout> first = game.pressAbout();
         const QPoint placed = first->pos();
         first->move(placed + QPoint(10, 10));
-        PressAbout(game);
-        PressAbout(game);
+        game.pressAbout();
+        game.pressAbout();
         QCOMPARE(MainWindowHarness::openWindows<frmAbout>(), 1);
-        QCOMPARE(OpenWindow<frmAbout>(), first.data());
+        QCOMPARE(MainWindowHarness::visibleWindow<frmAbout>(), first.data());
         QCOMPARE(first->pos(), placed + QPoint(10, 10));
         first->close();
     }
@@ -127,13 +108,12 @@ private slots:
     void pressingAboutAgainBringsTheOpenWindowForwardWithTheFocus()
     {
         MainWindowHarness game;
-        PressAbout(game);
-        QPointer<frmAbout> about = OpenWindow<frmAbout>();
+        QPointer<frmAbout> about = game.pressAbout();
         QVERIFY(about);
         QVERIFY(QTest::qWaitForWindowActive(about));
         game.form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&game.form));
-        PressAbout(game);
+        game.pressAbout();
         QTRY_COMPARE(QApplication::activeWindow(), about.data());
         QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);  // to wherever the focus is
         QTRY_VERIFY(about.isNull());
@@ -155,20 +135,12 @@ private slots:
         QFETCH(bool, about);
         QFETCH(QPoint, at);
         MainWindowHarness game;
-        const auto open = [&]() -> QWidget* {
-            if (about) {
-                PressAbout(game);
-                return OpenWindow<frmAbout>();
-            }
-            Win(game);
-            return OpenWindow<Form2>();
-        };
-        QPointer<QWidget> first = open();
+        QPointer<QWidget> first = game.openSideWindow(about);
         QVERIFY(first);
         first->move(first->pos() + QPoint(25, 0));
         QTest::mouseClick(first, Qt::LeftButton, {}, at);
         QTRY_VERIFY(first.isNull());
-        QWidget* second = open();
+        QWidget* second = game.openSideWindow(about);
         QVERIFY(second);
         const QRect screen = second->screen()->availableGeometry();
         QVERIFY2((second->frameGeometry().center() - screen.center()).manhattanLength() <= 4, "placed afresh");
@@ -197,8 +169,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, closes);
         MainWindowHarness game;
-        PressAbout(game);
-        QPointer<frmAbout> window = OpenWindow<frmAbout>();
+        QPointer<frmAbout> window = game.pressAbout();
         QTest::sendKeyEvent(QTest::Click, window.data(), Qt::Key(key), text, Qt::NoModifier);
         if (closes) {
             QTRY_VERIFY(window.isNull());
@@ -212,8 +183,7 @@ private slots:
     void theWinWindowIgnoresKeys()
     {
         MainWindowHarness game;
-        Win(game);
-        QPointer<Form2> window = OpenWindow<Form2>();
+        QPointer<Form2> window = game.win();
         QTest::keyClick(window.data(), Qt::Key_Return);
         QTest::keyClick(window.data(), Qt::Key_Escape);
         QTest::keyClick(window.data(), Qt::Key_Space);
@@ -225,8 +195,7 @@ private slots:
     void closingTheWinWindowStartsNoGame()
     {
         MainWindowHarness game;
-        Win(game);
-        Form2* window = OpenWindow<Form2>();
+        Form2* window = game.win();
         QVERIFY(window);
         window->close();
         game.hover(1);
@@ -238,16 +207,15 @@ private slots:
     void theGameGoesOnBesideTheAboutWindow()
     {
         MainWindowHarness game;
-        game.startGame("6 5 1 / 4 7 8 / 3 2 9");
-        PressAbout(game);
-        QVERIFY(OpenWindow<frmAbout>());
+        game.startGame(kScrambled);
+        QVERIFY(game.pressAbout());
         QVERIFY(game.timer()->isActive());
         game.tick();
         game.hover(9);
         game.click(9);
         QCOMPARE(game.label("timelbl")->text(), QStringLiteral("00:00:01"));
         QCOMPARE(game.boardText(), QStringLiteral("6 5 1 / 4 2 7 / 3 9 8"));
-        OpenWindow<frmAbout>()->close();
+        MainWindowHarness::visibleWindow<frmAbout>()->close();
     }
 };
 

@@ -4,12 +4,11 @@
 // On a screen of twice the pixel density (this test runs with QT_SCALE_FACTOR=2) every window
 // paints its twice-size picture pixel for pixel, not the 96-dpi picture blown up.
 
-#include "asset_files.h"
+#include "asset_pictures.h"
 #include "main_window_harness.h"
+#include "window_shots.h"
 
 namespace {
-
-QImage Shot(QWidget* window) { return window->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 // "" when the shot shows the picture file of assets/ unchanged within `area` (device pixels),
 // else the first pixel that differs.
@@ -34,7 +33,7 @@ private slots:
     {
         MainWindowHarness game;
         QVERIFY(game.exposed());
-        const QImage shot = Shot(&game.form);
+        const QImage shot = Shot(game.form);
         QCOMPARE(shot.size(), QSize(842, 800));
         QCOMPARE(DifferenceFromFile(shot, QStringLiteral("background@2x.png"), QRect(0, 0, 840, 200)), QString());
     }
@@ -54,18 +53,9 @@ private slots:
         QFETCH(QString, picture);
         QFETCH(QSize, shown);
         MainWindowHarness game;
-        QWidget* window = nullptr;
-        if (about) {
-            QTest::mouseClick(game.control<QToolButton>(QStringLiteral("Command2")), Qt::LeftButton);
-            window = MainWindowHarness::visibleWindow<frmAbout>();
-        } else {
-            game.startGame("1 2 3 / 4 6 9 / 7 5 8");
-            game.hover(9);
-            game.click(9);
-            window = MainWindowHarness::visibleWindow<Form2>();
-        }
+        QWidget* window = game.openSideWindow(about);
         QVERIFY(window);
-        QCOMPARE(DifferenceFromFile(Shot(window), picture, QRect(QPoint(0, 0), shown)), QString());
+        QCOMPARE(DifferenceFromFile(Shot(*window), picture, QRect(QPoint(0, 0), shown)), QString());
         window->close();
     }
 };

@@ -1,8 +1,14 @@
 # SPDX-FileCopyrightText: 2026 The Tilvar developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Shared by the X and the Wayland sessions: waiting for a state, comparing screenshots saved in
-# $shots. The sourcing script defines fail.
+# Shared by the X and the Wayland sessions: where the board lies, waiting for a state, comparing
+# screenshots saved in $shots. The sourcing script defines fail.
+
+# The game window's board in its client area: the centre of cell $1 (1..9) as "X Y", and the
+# region of all nine cells as "WxH+X+Y", moved by $1,$2 (a client area's place on the screen)
+# when given.
+cell_centre() { echo $((152 + 80 * (($1 - 1) % 3) + 36)) $((112 + 80 * (($1 - 1) / 3) + 36)); }
+board_region() { echo "233x233+$((152 + ${1:-0}))+$((112 + ${2:-0}))"; }
 
 # Succeeds as soon as the command given succeeds, trying for up to EVENTUALLY_S seconds (5 unless
 # set).

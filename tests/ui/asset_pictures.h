@@ -5,13 +5,12 @@
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
-#include <QPainter>
 #include <QString>
+
+#include "asset_path.h"
 
 // The pictures as the files in assets/ hold them, read in the test with Qt's image plugins: the
 // reference for what the windows must show, whatever form the program carries them in.
-inline QString AssetFile(const QString& name) { return QStringLiteral(TILVAR_ASSETS_DIR "/") + name; }
-
 inline QImage AssetImage(const QString& name) { return QImage(AssetFile(name)); }
 
 // Adds a picture file to an icon as an image of its own pixel size: a window manager or a dense
@@ -42,21 +41,4 @@ inline QIcon AssetIcon(const QString& ico, const QString& twiceSize = {})
     if (!twiceSize.isEmpty())
         AddAtItsOwnSize(icon, twiceSize);
     return icon;
-}
-
-// The first pixel at which two images differ, as "x,y: expected #rrggbb, got #rrggbb", or "".
-inline QString FirstDifference(const QImage& expected, const QImage& actual, const QRegion& where)
-{
-    if (expected.size() != actual.size())
-        return QStringLiteral("sizes differ");
-    const QImage e = expected.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage a = actual.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < e.height(); ++y)
-        for (int x = 0; x < e.width(); ++x)
-            if (e.pixel(x, y) != a.pixel(x, y) && where.contains(QPoint(x, y)))
-                return QStringLiteral("%1,%2: expected %3, got %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(QColor::fromRgba(e.pixel(x, y)).name(QColor::HexArgb), QColor::fromRgba(a.pixel(x, y)).name(QColor::HexArgb));
-    return {};
 }

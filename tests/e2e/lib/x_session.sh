@@ -10,7 +10,7 @@ set -euo pipefail
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 shots=${SHOTS_DIR:-$(mktemp -d)}
-source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 rm -rf "$shots"
 mkdir -p "$shots"
 export XDG_RUNTIME_DIR=$(mktemp -d)
@@ -18,10 +18,15 @@ chmod 700 "$XDG_RUNTIME_DIR"
 pids=()
 groups=()
 
+# Each group is waited for (up to 5 s): xfwm4's settings daemon writes to the runtime folder as
+# it ends, which would otherwise be under way while the folder is removed.
 cleanup() {
     local pid
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     for pid in "${groups[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
+    for pid in "${groups[@]}"; do
+        for _ in $(seq 50); do kill -0 -- "-$pid" 2>/dev/null && sleep 0.1 || break; done
+    done
     rm -rf "$XDG_RUNTIME_DIR"
 }
 trap cleanup EXIT
@@ -221,8 +226,7 @@ pixel() { /usr/bin/convert "$shots/$1.png" -format "%[pixel:p{$2,$3}]" info:; }
 
 # Moves the pointer onto cell $2 (1..9) of the main window $1.
 over_cell() {
-    local cell=$(($2 - 1))
-    xdotool mousemove --window "$1" $((152 + 80 * (cell % 3) + 36)) $((112 + 80 * (cell / 3) + 36))
+    xdotool mousemove --window "$1" $(cell_centre "$2")
     sleep 0.15
 }
 

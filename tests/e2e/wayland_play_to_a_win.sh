@@ -7,7 +7,7 @@
 # scripted build is played to a win and to a second one with the pointer; a side window opened
 # again after a click on the game comes to the front with the focus; Enter closes About and
 # Alt+E ends the program. sway centres every window, frame and all, on the output.
-# Usage: wayland_session.sh SCRIPTED_TILVAR VIRTUAL_POINTER
+# Usage: wayland_play_to_a_win.sh SCRIPTED_TILVAR VIRTUAL_POINTER
 source "$(dirname "$0")/lib/sway_session.sh"
 start_sway
 start_pointer "${programs[1]}"
@@ -26,9 +26,8 @@ echo "ok: the game opened with WAYLAND_DISPLAY alone, with sway's title bar, cen
 # Points at, or clicks, $1,$2 of the game window's client area.
 point_in_game() { point $((x + $1)) $((y + $2)); }
 click_in_game() { click_at $((x + $1)) $((y + $2)); }
-cell_centre() { echo $((152 + 80 * (($1 - 1) % 3) + 36)) $((112 + 80 * (($1 - 1) / 3) + 36)); }
 click_cell() { click_in_game $(cell_centre "$1"); }
-board=233x233+$((x + 152))+$((y + 112))
+board=$(board_region "$x" "$y")
 start_game() { click_in_game 76 204; }
 press_about() { click_in_game 76 268; }
 click_game_background() { click_in_game 10 10; }  # beside every side window's centred place
