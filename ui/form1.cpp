@@ -120,7 +120,8 @@ void Form1::describeForScreenReaders()
         names_.add(picture1_[cell - 1], [this, cell] { return cellName(cell); });
         const int block = game_.BlockHolding(cell);
         //: What a click on a cell does; %1: the block, 1 to 4; %2: its cells, e.g. "cells 1, 2, 4, 5".
-        picture1_[cell - 1]->setAccessibleDescription(tr("A click turns block %1: %2").arg(block).arg(CellsText(game_, block)));
+        picture1_[cell - 1]->setAccessibleDescription(
+            tr("A click turns block %1: %2").arg(block).arg(CellsText(game_, block)));
     }
     names_.add(correctlbl_, [this] { return countName(); });
     //: The accessible name of the clock; a screen reader reads the time after it.
@@ -129,7 +130,8 @@ void Form1::describeForScreenReaders()
 
 QString Form1::cellName(int cell) const
 {
-    //: A cell as a screen reader names it; %1: its row, %2: its column (1 to 3); %3: its number, or nothing before the first game.
+    //: A cell as a screen reader names it; %1: its row, %2: its column (1 to 3);
+    //: %3: its number, or nothing before the first game.
     QString name = tr("Row %1, column %2: %3");
     if (inHighlightedBlock(cell))
         //: As "Row %1, column %2: %3", for a cell of the block the pointer highlights.

@@ -218,22 +218,23 @@ void Form1::buildSidePanel()
 void Form1::buildButtons()
 {
     //: Button; & marks its access key (Alt+letter), unique among the three buttons. About 10 letters fit.
-    const QString start = tr("&Start Game");
+    const QString startCaption = tr("&Start Game");
     //: Tool tip of Start Game: an over-eager cheer.
-    command1_ = CommandButton(this, "Command1", start, tr("Let's get it on !!"), QRect(32, 176, 89, 57));
+    command1_ = CommandButton(this, "Command1", startCaption, tr("Let's get it on !!"), QRect(32, 176, 89, 57));
     command1_->setIcon(IconOf({QStringLiteral("start.ico"), QStringLiteral("start@2x.png")}));
     command1_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
 
     //: Button; & marks its access key, unique among the three buttons. About 10 letters fit.
-    const QString about = tr("&About...");
+    const QString aboutCaption = tr("&About...");
     //: Tool tip of About: the button asks, in clumsy grammar on purpose, who made it.
-    command2_ = CommandButton(this, "Command2", about, tr("Who make me ??"), QRect(32, 240, 89, 57));
+    command2_ = CommandButton(this, "Command2", aboutCaption, tr("Who make me ??"), QRect(32, 240, 89, 57));
     command2_->setIcon(IconOf({QStringLiteral("question.ico"), QStringLiteral("question@2x.png")}));
     command2_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
 
     //: Button; & marks its access key, unique among the three buttons. About 10 letters fit.
-    const QString exit = tr("&Exit Game");
+    const QString exitCaption = tr("&Exit Game");
     //: Tool tip of Exit Game: the player who gives up, mocking themselves.
-    command3_ = CommandButton(this, "Command3", exit, tr("I'm too stupid to play this..."), QRect(32, 304, 89, 33));
+    command3_ =
+        CommandButton(this, "Command3", exitCaption, tr("I'm too stupid to play this..."), QRect(32, 304, 89, 33));
     command3_->setToolButtonStyle(Qt::ToolButtonTextOnly);
 }

@@ -11,7 +11,6 @@ frmAbout::frmAbout(const QScreen& screen)
     //: Title of the About window, read by screen readers.
     : PictureWindow(tr("About Tilvar"), QStringLiteral("about"), QSize(323, 302), screen)
 {
-    // The words on the picture.
     //: The words on the About picture, read by screen readers; Tilvar and Dorvane are names.
     setAccessibleDescription(tr("Tilvar. Version 1.0. Dorvane 2002"));
 }

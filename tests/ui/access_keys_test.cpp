@@ -67,7 +67,8 @@ private slots:
         QSignalSpy clicked(pressed, &QToolButton::clicked);
         const QKeyCombination key = AccessKey(*pressed);
         // QTest::keyClick takes only the keys of ASCII letters; Russian's are Cyrillic.
-        QTest::sendKeyEvent(QTest::Click, &game.form, key.key(), QString(QChar(key.key())).toLower(), key.keyboardModifiers());
+        const QString letter = QString(QChar(key.key())).toLower();
+        QTest::sendKeyEvent(QTest::Click, &game.form, key.key(), letter, key.keyboardModifiers());
         QTRY_COMPARE(clicked.count(), 1);
     }
 };

@@ -26,7 +26,9 @@ const QRect kMainPanel(QPoint(12, 80), QPoint(407, 378));
 QRect Logical(const QRect& pixels, const QImage& shot)
 {
     const int ratio = qRound(shot.devicePixelRatio());
-    return pixels.isEmpty() ? pixels : QRect(pixels.topLeft() / ratio, QPoint(pixels.right() / ratio, pixels.bottom() / ratio));
+    if (pixels.isEmpty())
+        return pixels;
+    return QRect(pixels.topLeft() / ratio, QPoint(pixels.right() / ratio, pixels.bottom() / ratio));
 }
 
 QRect PixelsThatDiffer(const QImage& a, const QImage& b)

@@ -68,15 +68,19 @@ public:
 
     bool anyContains(const QString& part) const
     {
-        return std::any_of(texts_.begin(), texts_.end(), [&](const auto& shown) { return shown.second.contains(part); });
+        return std::any_of(
+            texts_.begin(), texts_.end(), [&](const auto& shown) { return shown.second.contains(part); });
     }
 
 private:
     void addAccessible(QAccessibleInterface* object)
     {
         const QString where = object->object() ? object->object()->objectName() : QStringLiteral("?");
-        for (QAccessible::Text kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help})
-            add(where + QStringLiteral(" accessible text %1").arg(kind), object->text(kind));
+        const std::pair<QAccessible::Text, const char*> kinds[] = {{QAccessible::Name, " accessible name"},
+            {QAccessible::Description, " accessible description"}, {QAccessible::Value, " accessible value"},
+            {QAccessible::Help, " accessible help"}};
+        for (const auto& [kind, what] : kinds)
+            add(where + QLatin1String(what), object->text(kind));
         for (int i = 0; i < object->childCount(); ++i)
             addAccessible(object->child(i));
     }
@@ -117,7 +121,7 @@ private slots:
             QTRY_VERIFY(News(game.form) != before);
             texts.add(QStringLiteral("news"), News(game.form));
         };
-        play([&] { game.startGame("6 5 1 / 4 7 8 / 3 2 9"); });
+        play([&] { game.startGame(kScrambled); });
         const auto clicks = [&](int cell, int times) {
             return [&game, cell, times] {
                 for (int n = 0; n < times; ++n)
@@ -130,19 +134,19 @@ private slots:
         game.tick();
         texts.addWindow(game.form);
 
-        QTest::mouseClick(game.control<QToolButton>(QStringLiteral("Command2")), Qt::LeftButton);
-        QTRY_VERIFY(MainWindowHarness::visibleWindow<frmAbout>());
-        texts.addWindow(*MainWindowHarness::visibleWindow<frmAbout>());
+        frmAbout* about = game.pressAbout();
+        QVERIFY(about);
+        texts.addWindow(*about);
 
-        play([&] { game.startGame("1 2 3 / 4 6 9 / 7 5 8"); });
-        game.hover(9);
-        play(clicks(9, 1));
-        QTRY_VERIFY(MainWindowHarness::visibleWindow<Form2>());
-        texts.addWindow(*MainWindowHarness::visibleWindow<Form2>());
+        Form2* won = nullptr;
+        play([&] { won = game.win(); });
+        QVERIFY(won);
+        texts.addWindow(*won);
 
         QVERIFY2(texts.unmarked().isEmpty(), qPrintable(QStringLiteral("untranslated:\n") + texts.unmarked()));
         // The walk met every kind of news, so none was missed.
-        for (const char* news : {"New game", "Row 1", "turned: ", "turned twice", "turned 3 times", "highlighted", "You win"})
+        const char* const kinds[] = {"New game", "Row 1", "turned: ", "turned twice", "turned 3 times", "highlighted", "You win"};
+        for (const char* news : kinds)
             QVERIFY2(texts.anyContains(QLatin1String(news)), news);
     }
 
