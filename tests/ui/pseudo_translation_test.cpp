@@ -31,12 +31,20 @@ bool Translated(QString text)
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() || c.isPunct() || c.isSpace(); });
 }
 
+// The object's name, else its class's (the side windows have none of their own).
+QString NameOf(const QObject* object)
+{
+    if (!object)
+        return QStringLiteral("?");
+    return object->objectName().isEmpty() ? QLatin1String(object->metaObject()->className()) : object->objectName();
+}
+
 // Every text a window and its widgets show or give a screen reader, each with where it is.
 class Texts {
 public:
     void addWindow(QWidget& window)
     {
-        add(window.objectName() + QStringLiteral(" title"), window.windowTitle());
+        add(NameOf(&window) + QStringLiteral(" title"), window.windowTitle());
         QList<QWidget*> widgets = window.findChildren<QWidget*>();
         widgets.prepend(&window);
         for (QWidget* widget : widgets) {
@@ -75,7 +83,7 @@ public:
 private:
     void addAccessible(QAccessibleInterface* object)
     {
-        const QString where = object->object() ? object->object()->objectName() : QStringLiteral("?");
+        const QString where = NameOf(object->object());
         const std::pair<QAccessible::Text, const char*> kinds[] = {{QAccessible::Name, " accessible name"},
             {QAccessible::Description, " accessible description"}, {QAccessible::Value, " accessible value"},
             {QAccessible::Help, " accessible help"}};
