@@ -14,18 +14,7 @@ source "$here/lib/x_session.sh"
 source "$here/lib/orca_session.sh"
 source "$here/lib/orca_speech.sh"
 
-transcript=$shots/orca-transcript.txt
-: >"$transcript"
-step() {
-    local what=$1
-    shift
-    mark
-    "$@"
-    heard=$(settle)
-    printf '== %s (at %s s)\n%s\n' "$what" "$SECONDS" "$heard" >>"$transcript"
-}
-
-# German for the game and for Orca (whose own words follow LANGUAGE too); text read as UTF-8.
+# The game in German; what Orca says is read here as UTF-8.
 export LANGUAGE=de LC_ALL=C.UTF-8
 start_x
 start_accessibility_bus

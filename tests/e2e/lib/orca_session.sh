@@ -96,6 +96,20 @@ with open(sys.argv[1], "w") as file:
 EOF
 }
 
+# What Orca says at each step, kept as orca-transcript.txt beside the shots.
+transcript=$shots/orca-transcript.txt
+: >"$transcript"
+
+# Runs the command given as one step of the game and keeps what Orca said in $heard.
+step() {
+    local what=$1
+    shift
+    mark
+    "$@"
+    heard=$(settle)
+    printf '== %s (at %s s)\n%s\n' "$what" "$SECONDS" "$heard" >>"$transcript"
+}
+
 # Lines spoken since mark was last called.
 said_from=1
 mark() { said_from=$(($(wc -l <"$spoken") + 1)); }
