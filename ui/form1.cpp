@@ -115,25 +115,28 @@ void Form1::timer1Timer()
 void Form1::describeForScreenReaders()
 {
     for (int cell = 1; cell <= 9; ++cell) {
-        angka_[cell - 1]->setAccessibleName(QStringLiteral("Cell %1").arg(cell));
+        //: The accessible name of the label inside cell box %1 (1 to 9).
+        angka_[cell - 1]->setAccessibleName(tr("Cell %1").arg(cell));
         names_.add(picture1_[cell - 1], [this, cell] { return cellName(cell); });
         const int block = game_.BlockHolding(cell);
+        //: What a click on a cell does; %1: the block, 1 to 4; %2: its cells, e.g. "cells 1, 2, 4, 5".
         picture1_[cell - 1]->setAccessibleDescription(
-            QStringLiteral("A click turns block %1: %2").arg(block).arg(CellsText(game_, block)));
+            tr("A click turns block %1: %2").arg(block).arg(CellsText(game_, block)));
     }
     names_.add(correctlbl_, [this] { return countName(); });
-    timelbl_->setAccessibleName(QStringLiteral("Time"));
+    //: The accessible name of the clock; a screen reader reads the time after it.
+    timelbl_->setAccessibleName(tr("Time"));
 }
 
 QString Form1::cellName(int cell) const
 {
-    QString name = QStringLiteral("Row %1, column %2: %3")
-                       .arg((cell - 1) / 3 + 1)
-                       .arg((cell - 1) % 3 + 1)
-                       .arg(angka_[cell - 1]->text());
+    //: A cell as a screen reader names it; %1: its row, %2: its column (1 to 3);
+    //: %3: its number, or nothing before the first game.
+    QString name = tr("Row %1, column %2: %3");
     if (inHighlightedBlock(cell))
-        name += QStringLiteral(", in the highlighted block");
-    return name;
+        //: As "Row %1, column %2: %3", for a cell of the block the pointer highlights.
+        name = tr("Row %1, column %2: %3, in the highlighted block");
+    return name.arg((cell - 1) / 3 + 1).arg((cell - 1) % 3 + 1).arg(angka_[cell - 1]->text());
 }
 
 // The selected block is highlighted from the first deal on, the won game's included.
@@ -146,7 +149,8 @@ bool Form1::inHighlightedBlock(int cell) const
     return std::find(cells.begin(), cells.end(), cell) != cells.end();
 }
 
-QString Form1::countName() const { return QStringLiteral("Correct position: %1").arg(correctlbl_->text()); }
+//: The count's accessible name: how many numbers stand in their place, "00" to "09".
+QString Form1::countName() const { return tr("Correct position: %1").arg(correctlbl_->text()); }
 
 void Form1::SetCellText(int cell, const std::string& text)
 {

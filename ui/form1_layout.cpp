@@ -87,13 +87,23 @@ QIcon IconOf(const QStringList& files)
     return icon;
 }
 
+// A button's caption as a screen reader names the button: without its access-key mark, be it the
+// "&" of "&Start Game" or the "(&S)" that languages without Latin letters append, nor "...".
+QString WithoutAccessKey(QString caption)
+{
+    const qsizetype appended = caption.indexOf(QLatin1String("(&"));
+    if (appended >= 0 && caption.indexOf(u')', appended) == appended + 3)
+        caption.remove(appended, 4);
+    return caption.remove(u'&').remove(QLatin1String("...")).trimmed();
+}
+
 QToolButton* CommandButton(QWidget* parent, const char* name, const QString& caption, const QString& toolTip,
     const QRect& geometry)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setText(caption);
-    button->setAccessibleName(QString(caption).remove('&').remove(QLatin1String("...")));
+    button->setAccessibleName(WithoutAccessKey(caption));
     button->setToolTip(toolTip);
     button->setGeometry(geometry);
     button->setFocusPolicy(Qt::StrongFocus);
@@ -152,7 +162,8 @@ void Form1::buildBoard()
         cell->setText(QStringLiteral("0"));
         cell->setFont(FittedAboveRow(SerifFont(64), QStringLiteral("0123456789"), kDigitLastRow));
         cell->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        cell->setToolTip(QStringLiteral("Click me to rotate the number"));
+        //: Tool tip of every cell, spoken by the number itself: playful.
+        cell->setToolTip(tr("Click me to rotate the number"));
         cell->setAutoFillBackground(true);
         QPalette colours = cell->palette();
         colours.setColor(QPalette::Window, buttonFace);
@@ -171,12 +182,14 @@ void Form1::buildBoard()
 
 void Form1::buildSidePanel()
 {
-    QLabel* label1 = SidePanelLabel(this, "Label10", QStringLiteral("Time :"), {24, 104}, 11,
+    //: Caption before the clock; the blank before the colon is part of the look. Short: about 5 letters fit.
+    QLabel* label1 = SidePanelLabel(this, "Label10", tr("Time :"), {24, 104}, 11,
         {kClockLeft - kCaptionGap, kSidePanelInk.y()}, Reading::Caption);
     timelbl_ = SidePanelLabel(this, "timelbl", QStringLiteral("00:00:00"), {kClockLeft, 104}, 13, kSidePanelInk,
         Reading::Clock);
     SetTextColour(timelbl_, kClockRed);
-    QLabel* label2 = SidePanelLabel(this, "Label21", QStringLiteral("Correct position"), {32, 120}, 11,
+    //: Caption above the count of numbers in their place; one line of about 15 letters fits.
+    QLabel* label2 = SidePanelLabel(this, "Label21", tr("Correct position"), {32, 120}, 11,
         {kSidePanelInk.x(), kCountTop - kCaptionGap}, Reading::Caption);
     SetTextColour(SidePanelLabel(this, "Label3", QStringLiteral("Dorvane 2002"), {312, 360}, 13, kMainPanelInk),
         Qt::white);
@@ -204,17 +217,24 @@ void Form1::buildSidePanel()
 
 void Form1::buildButtons()
 {
-    command1_ = CommandButton(this, "Command1", QStringLiteral("&Start Game"), QStringLiteral("Let's get it on !!"),
-        QRect(32, 176, 89, 57));
+    //: Button; & marks its access key (Alt+letter), unique among the three buttons. About 10 letters fit.
+    const QString startCaption = tr("&Start Game");
+    //: Tool tip of Start Game: an over-eager cheer.
+    command1_ = CommandButton(this, "Command1", startCaption, tr("Let's get it on !!"), QRect(32, 176, 89, 57));
     command1_->setIcon(IconOf({QStringLiteral("start.ico"), QStringLiteral("start@2x.png")}));
     command1_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
 
-    command2_ = CommandButton(this, "Command2", QStringLiteral("&About..."), QStringLiteral("Who make me ??"),
-        QRect(32, 240, 89, 57));
+    //: Button; & marks its access key, unique among the three buttons. About 10 letters fit.
+    const QString aboutCaption = tr("&About...");
+    //: Tool tip of About: the button asks, in clumsy grammar on purpose, who made it.
+    command2_ = CommandButton(this, "Command2", aboutCaption, tr("Who make me ??"), QRect(32, 240, 89, 57));
     command2_->setIcon(IconOf({QStringLiteral("question.ico"), QStringLiteral("question@2x.png")}));
     command2_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
 
-    command3_ = CommandButton(this, "Command3", QStringLiteral("&Exit Game"),
-        QStringLiteral("I'm too stupid to play this..."), QRect(32, 304, 89, 33));
+    //: Button; & marks its access key, unique among the three buttons. About 10 letters fit.
+    const QString exitCaption = tr("&Exit Game");
+    //: Tool tip of Exit Game: the player who gives up, mocking themselves.
+    command3_ =
+        CommandButton(this, "Command3", exitCaption, tr("I'm too stupid to play this..."), QRect(32, 304, 89, 33));
     command3_->setToolButtonStyle(Qt::ToolButtonTextOnly);
 }

@@ -8,9 +8,11 @@
 // The window is 3 px wider and 2 px taller than its 320 x 300 picture; the strips show the
 // window's own background colour.
 frmAbout::frmAbout(const QScreen& screen)
-    : PictureWindow(QStringLiteral("About Tilvar"), QStringLiteral("about"), QSize(323, 302), screen)
+    //: Title of the About window, read by screen readers.
+    : PictureWindow(tr("About Tilvar"), QStringLiteral("about"), QSize(323, 302), screen)
 {
-    setAccessibleDescription(QStringLiteral("Tilvar. Version 1.0. Dorvane 2002"));  // the words on the picture
+    //: The words on the About picture, read by screen readers; Tilvar and Dorvane are names.
+    setAccessibleDescription(tr("Tilvar. Version 1.0. Dorvane 2002"));
 }
 
 void frmAbout::keyPressEvent(QKeyEvent* event)

@@ -14,6 +14,7 @@
 #include "banded_fusion_style.h"
 #include "form1.h"
 #include "platform_choice.h"
+#include "translation.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ int RunGame(int& argc, char** argv, tilvar::RandomSource& random)
     QApplication app(argc, argv);
     StyleApplication();
     NameApplication();
+    SpeakTheDesktopsLanguage(app);
     Form1 form(random);
     form.show();
     return QApplication::exec();

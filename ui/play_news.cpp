@@ -5,23 +5,13 @@
 
 #include <QStringList>
 
-namespace {
-
-QString Times(int times)
-{
-    if (times == 1)
-        return QString();
-    return times == 2 ? QStringLiteral(" twice") : QStringLiteral(" %1 times").arg(times);
-}
-
-}  // namespace
-
 QString CellsText(const tilvar::Puzzle& game, int block)
 {
     QStringList cells;
     for (int cell : game.CellsOf(block))
         cells << QString::number(cell);
-    return QStringLiteral("cells ") + cells.join(QStringLiteral(", "));
+    //: The cells of a block, read after a colon: "cells 2, 3, 5, 6".
+    return PlayNews::tr("cells %1").arg(cells.join(QStringLiteral(", ")));
 }
 
 void PlayNews::dealt()
@@ -48,15 +38,17 @@ QString PlayNews::take()
 {
     QStringList parts;
     if (won_)
-        parts << QStringLiteral("You win");
+        parts << tr("You win");
     if (dealt_)
-        parts << QStringLiteral("New game") << rowsText();
+        parts << tr("New game") << rowsText();
     if (!turns_.empty())
         parts << turnsText();
     if (dealt_ || !turns_.empty())
-        parts << QStringLiteral("Correct position: %1").arg(game_.state().correct);
+        //: How many numbers stand in their place, 0 to 9.
+        parts << tr("Correct position: %1").arg(game_.state().correct);
     if (highlighted_)
-        parts << QStringLiteral("Block %1 highlighted: %2").arg(highlighted_).arg(CellsText(game_, highlighted_));
+        //: %2: the block's cells, e.g. "cells 1, 2, 4, 5".
+        parts << tr("Block %1 highlighted: %2").arg(highlighted_).arg(CellsText(game_, highlighted_));
     clear();
     return parts.join(QStringLiteral(". "));
 }
@@ -77,7 +69,8 @@ QString PlayNews::rowsText() const
         QStringList numbers;
         for (int cell = 3 * row + 1; cell <= 3 * row + 3; ++cell)
             numbers << QString::number(game_.state().board[cell]);
-        rows << QStringLiteral("Row %1: %2").arg(row + 1).arg(numbers.join(QStringLiteral(", ")));
+        //: %1: the row, 1 to 3 from the top; %2: its three numbers, e.g. "2, 6, 3".
+        rows << tr("Row %1: %2").arg(row + 1).arg(numbers.join(QStringLiteral(", ")));
     }
     return rows.join(QStringLiteral(". "));
 }
@@ -87,8 +80,21 @@ QString PlayNews::turnsText() const
 {
     QStringList turns;
     for (const auto& [block, times] : turns_)
-        turns << QStringLiteral("Block %1 turned%2: %3").arg(block).arg(Times(times), numbersText(block));
+        turns << turnText(times).arg(block).arg(numbersText(block));
     return turns.join(QStringLiteral(". "));
+}
+
+// A block turned once, twice or more often in a row, with %1 for the block and %2 for its numbers.
+QString PlayNews::turnText(int times)
+{
+    if (times == 1)
+        //: %1: the block, 1 to 4; %2: its four numbers after the turn, e.g. "4, 1, 6, 2".
+        return tr("Block %1 turned: %2");
+    if (times == 2)
+        //: The same block turned twice in a row; %1: the block; %2: its four numbers.
+        return tr("Block %1 turned twice: %2");
+    //: The same block turned %n times in a row (3 or more); %1: the block; %2: its four numbers.
+    return tr("Block %1 turned %n times: %2", nullptr, times);
 }
 
 QString PlayNews::numbersText(int block) const

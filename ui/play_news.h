@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <utility>
@@ -17,6 +18,8 @@ QString CellsText(const tilvar::Puzzle& game, int block);
 // piece, with the numbers read from the game when it is told. A player who hears every piece can
 // follow the whole board by ear: a deal tells the nine numbers, a turn its block's four.
 class PlayNews {
+    Q_DECLARE_TR_FUNCTIONS(PlayNews)
+
 public:
     explicit PlayNews(const tilvar::Puzzle& game) : game_(game) {}
 
@@ -37,6 +40,7 @@ private:
     void clear();
     QString rowsText() const;
     QString turnsText() const;
+    static QString turnText(int times);
     QString numbersText(int block) const;
 
     const tilvar::Puzzle& game_;

@@ -9,6 +9,7 @@
 run_packages=(
     cmake make g++      # the build: CMake drives make, which cmake only recommends
     qt6-base-dev        # Qt 6 Widgets
+    qt6-tools-dev qt6-l10n-tools   # the translations: Qt's CMake functions, lupdate and lrelease
     libxcb1-dev         # the xcb calls of the window-manager hints on X11
     libxkbcommon-dev    # lets Qt's CMake package find XKB instead of reporting it missing
     fonts-liberation    # the layout's faces, metric for metric
@@ -46,6 +47,7 @@ test_packages=(
     orca speech-dispatcher procps   # a real screen reader, a speech server whose generic module
                                     # writes down what it says, and pgrep, which Orca calls
     fonts-dejavu-core fonts-urw-base35   # the faces that stand in when Liberation is missing
+    fonts-wqy-microhei              # the Chinese glyphs, which the game recommends
     sway wtype grim                 # a headless Wayland compositor, its keyboard, its screenshots
     kwin-wayland                    # KWin, drawing into a window on a virtual X screen
     xwayland pipewire wireplumber   # mutter as GNOME: its X server, and PipeWire for its screen cast

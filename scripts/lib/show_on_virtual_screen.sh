@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Run by scripts/run under xvfb-run where there is no display: starts the game on the virtual
-# screen, deals a game as a player would (Alt+S), saves a picture of the window and leaves the
-# game with Alt+E. Usage: show_on_virtual_screen.sh TILVAR SCREENSHOT
+# screen, deals a game as a player would from the keyboard (Tab past the nine cells to Start Game,
+# Space), saves a picture of the window and leaves the game (Tab, Tab to Exit Game, Space): keys
+# that are the same in every language. Usage: show_on_virtual_screen.sh TILVAR SCREENSHOT
 set -euo pipefail
 game=$1 shot=$2
 
@@ -15,8 +16,8 @@ trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 "$game" &
 pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tilvar 1\.0$' | head -n 1)
-xdotool windowfocus --sync "$window" key alt+s
+xdotool windowfocus --sync "$window" key --delay 20 Tab Tab Tab Tab Tab Tab Tab Tab Tab space
 sleep 0.5
 /usr/bin/import -window "$window" "$shot"
-xdotool key alt+e
+xdotool key --delay 20 Tab Tab space
 wait "$pid"

@@ -18,19 +18,6 @@ source "$here/lib/orca_session.sh"
 source "$here/lib/orca_speech.sh"
 game_program=$1 qt_version=$TILVAR_QT_VERSION
 
-transcript=$shots/orca-transcript.txt
-: >"$transcript"
-
-# Runs the command given as one step of the game and keeps what Orca said in $heard.
-step() {
-    local what=$1
-    shift
-    mark
-    "$@"
-    heard=$(settle)
-    printf '== %s (at %s s)\n%s\n' "$what" "$SECONDS" "$heard" >>"$transcript"
-}
-
 start_x
 start_accessibility_bus
 start_speech

@@ -4,11 +4,15 @@
 // Whatever faces stand in for the layout's own, every caption keeps its ink inside its panel and
 // clear of the caption beside it, and every digit inside its cell. CTest runs this with the
 // system's fonts and again under font set-ups without the Liberation faces (tests/ui/fonts/),
-// naming in TILVAR_STAND_IN_FACES ("sans,serif") the faces that must then stand in.
+// naming in TILVAR_STAND_IN_FACES ("sans,serif") the faces that must then stand in; and in every
+// language the game speaks (LANGUAGE=...), at scale 1 and 2, where each caption must also keep
+// the design's font and each button's caption fit its button.
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QTranslator>
 
+#include "asked_language.h"
 #include "main_window_harness.h"
 #include "window_shots.h"
 
@@ -18,6 +22,15 @@ namespace {
 const QRect kSidePanel(QPoint(18, 93), QPoint(136, 341));
 const QRect kMainPanel(QPoint(12, 80), QPoint(407, 378));
 
+// The logical pixels that hold the given pixels of a shot at the window's pixel ratio.
+QRect Logical(const QRect& pixels, const QImage& shot)
+{
+    const int ratio = qRound(shot.devicePixelRatio());
+    if (pixels.isEmpty())
+        return pixels;
+    return QRect(pixels.topLeft() / ratio, QPoint(pixels.right() / ratio, pixels.bottom() / ratio));
+}
+
 QRect PixelsThatDiffer(const QImage& a, const QImage& b)
 {
     QRect differ;
@@ -25,7 +38,7 @@ QRect PixelsThatDiffer(const QImage& a, const QImage& b)
         for (int x = 0; x < a.width(); ++x)
             if (a.pixel(x, y) != b.pixel(x, y))
                 differ |= QRect(x, y, 1, 1);
-    return differ;
+    return Logical(differ, a);
 }
 
 // Where a label puts ink on the window: what changes when it is hidden.
@@ -52,6 +65,7 @@ class CaptionsFitTest : public QObject {
 private slots:
     void initTestCase()
     {
+        QVERIFY2(SpeakTheAskedLanguage(), "the game does not speak LANGUAGE");
         if (qEnvironmentVariableIsSet("FONTCONFIG_FILE"))
             QVERIFY2(!QFontDatabase::families().contains(QStringLiteral("Liberation Sans")),
                 "this font set-up was to hide the Liberation faces");
@@ -120,6 +134,51 @@ private slots:
                                    .arg(names[a], Describe(inks[a]), names[b], Describe(inks[b]))));
     }
 
+    // A caption too long for its place would be drawn smaller: each is drawn at the size of its
+    // English caption in the same faces (in English, the size it is).
+    void captionsAreDrawnAsLargeAsTheEnglishOnes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Time :") << "Label10";
+        QTest::newRow("the clock") << "timelbl";
+        QTest::newRow("Correct position") << "Label21";
+        QTest::newRow("Dorvane 2002") << "Label3";
+    }
+
+    void captionsAreDrawnAsLargeAsTheEnglishOnes()
+    {
+        QFETCH(QString, name);
+        const auto pixelSize = [&name] { return MainWindowHarness().label(qPrintable(name))->font().pixelSize(); };
+        const int translated = pixelSize();
+        auto* translator = QCoreApplication::instance()->findChild<QTranslator*>();
+        if (translator)
+            QCoreApplication::removeTranslator(translator);
+        const int english = pixelSize();
+        if (translator)
+            QCoreApplication::installTranslator(translator);
+        QCOMPARE(translated, english);
+    }
+
+    // Each button shows its whole caption, on its one line (its height is the same in every
+    // language).
+    void buttonCaptionsFitTheirButtons_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Start Game") << "Command1";
+        QTest::newRow("About...") << "Command2";
+        QTest::newRow("Exit Game") << "Command3";
+    }
+
+    void buttonCaptionsFitTheirButtons()
+    {
+        QFETCH(QString, name);
+        MainWindowHarness game;
+        auto* button = game.control<QToolButton>(name);
+        const int needed = button->sizeHint().width();
+        QVERIFY2(needed <= button->width(),
+            qPrintable(QStringLiteral("%1 needs %2 px of %3").arg(button->text()).arg(needed).arg(button->width())));
+    }
+
     // Ink of every digit, and of the 0 shown before the first game, two pixels clear of the edges
     // of the cell's inner area.
     void everyDigitStaysClearOfItsCellsEdges()
@@ -133,11 +192,13 @@ private slots:
         for (int i = 1; i <= 9; ++i) {
             const QRect inner = game.cell(i)->parentWidget()->geometry().adjusted(2, 2, -2, -2);
             for (const QImage* shot : {&before, &dealt}) {
+                const int ratio = qRound(shot->devicePixelRatio());
                 QRect ink;
-                for (int y = inner.top(); y <= inner.bottom(); ++y)
-                    for (int x = inner.left(); x <= inner.right(); ++x)
+                for (int y = inner.top() * ratio; y < (inner.bottom() + 1) * ratio; ++y)
+                    for (int x = inner.left() * ratio; x < (inner.right() + 1) * ratio; ++x)
                         if (shot->pixelColor(x, y) != face)
                             ink |= QRect(x, y, 1, 1);
+                ink = Logical(ink, *shot);
                 QVERIFY(!ink.isEmpty());
                 QVERIFY2(inner.adjusted(2, 2, -2, -2).contains(ink),
                     qPrintable(QStringLiteral("cell %1: %2").arg(i).arg(Describe(ink))));

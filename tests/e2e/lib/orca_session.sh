@@ -11,23 +11,27 @@ spoken=$speech_dir/spoken.txt
 orca_debug=${SHOTS_DIR:-$XDG_RUNTIME_DIR}/orca-debug.out
 
 # speech-dispatcher loads no output module without a sound device unless told to use ALSA's null
-# device. Its config expands ${...}, so the module's command names the file literally.
+# device. Its config expands ${...}, so the module's command names the file literally. Its voice
+# speaks language $1 (en unless given). Orca's default voice asks for en-us, whatever the language
+# of the text: that too is written as UTF-8, not recoded to ISO 8859-1, which would garble "ä".
 start_speech() {
+    local language=${1:-en}
     mkdir -p "$speech_dir/modules"
     : >"$spoken"
     cat >"$speech_dir/modules/capture.conf" <<EOF
 GenericExecuteSynth "sleep 0.3 && printf '%s\\\\n' \\'\$DATA\\' >>$spoken"
-AddVoice "en" "MALE1" "capture"
+AddVoice "$language" "MALE1" "capture"
 DefaultVoice "capture"
-GenericLanguage "en" "en" "utf-8"
+GenericLanguage "$language" "$language" "utf-8"
+GenericLanguage "en-us" "en" "utf-8"
 EOF
     cat >"$speech_dir/speechd.conf" <<EOF
 AudioOutputMethod "alsa"
 AudioALSADevice "null"
 AddModule "capture" "sd_generic" "$speech_dir/modules/capture.conf"
 DefaultModule capture
-LanguageDefaultModule "en" "capture"
-DefaultLanguage "en"
+LanguageDefaultModule "$language" "capture"
+DefaultLanguage "$language"
 EOF
     setsid speech-dispatcher -s -t 0 -C "$speech_dir" -c unix_socket -S "$speech_dir/socket" \
         >"$speech_dir/speechd.log" 2>&1 &
@@ -90,6 +94,20 @@ for section in [settings["general"], *settings["profiles"].values()]:
 with open(sys.argv[1], "w") as file:
     json.dump(settings, file, indent=4)
 EOF
+}
+
+# What Orca says at each step, kept as orca-transcript.txt beside the shots.
+transcript=$shots/orca-transcript.txt
+: >"$transcript"
+
+# Runs the command given as one step of the game and keeps what Orca said in $heard.
+step() {
+    local what=$1
+    shift
+    mark
+    "$@"
+    heard=$(settle)
+    printf '== %s (at %s s)\n%s\n' "$what" "$SECONDS" "$heard" >>"$transcript"
 }
 
 # Lines spoken since mark was last called.

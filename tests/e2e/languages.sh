@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tilvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The program as shipped follows the desktop's language. Under LANGUAGE=de a screen reader finds
+# the buttons, a cell, the count and the clock named in German, and the window shows other
+# captions than English's beside the same board; under a language the game does not speak
+# (LANGUAGE=xx) the window is English's, pixel for pixel.
+# The English run is read too, so that a machine whose own locale the game speaks fails here
+# rather than passing on a baseline that is not English.
+# Usage: languages.sh TILVAR
+if [ -z "${TILVAR_OWN_BUS:-}" ]; then
+    TILVAR_OWN_BUS=1 exec dbus-run-session -- "$0" "$@"
+fi
+source "$(dirname "$0")/lib/x_session.sh"
+
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8
+start_x
+start_accessibility_bus
+
+# Starts the game under LANGUAGE=$1 ("" for none), waits for its first paint, saves its window as
+# $2.png, and leaves it by keys that every language shares (Tab to Exit Game, Space).
+shoot_in() {
+    if [ -n "$1" ]; then export LANGUAGE=$1; else unset LANGUAGE; fi
+    launch_game "$program"
+    eventually painted "$main" || fail "the window under LANGUAGE=$1 was never painted"
+    shoot "$main" "$2"
+}
+
+leave() {
+    xdotool windowactivate --sync "$main" key --delay 20 shift+Tab space
+    expect_clean_exit "$game"
+}
+
+# Fails unless the running game has objects with each of the names given.
+expect_names() {
+    local names name
+    names=$(/usr/bin/python3 "$(dirname "$0")/lib/accessible_names.py") || fail "the game's names cannot be read"
+    for name in "$@"; do
+        grep -qxF "$name" <<<"$names" || fail "no object named '$name' under LANGUAGE=${LANGUAGE:-}; the names: $names"
+    done
+}
+
+program=$1
+shoot_in "" english
+expect_names "Start Game" "About" "Exit Game" "Row 1, column 1: 0" "Correct position: 00" "Time: 00:00:00"
+leave
+shoot_in xx unknown
+leave
+[ "$(changed_pixels english unknown 421x400+0+0)" -eq 0 ] || fail "under LANGUAGE=xx the window is not English's"
+echo "ok: under LANGUAGE=xx the window is English's, pixel for pixel"
+
+shoot_in de german
+[ "$(changed_pixels english german 233x233+152+112)" -eq 0 ] || fail "the board differs in German"
+[ "$(changed_pixels english german 110x240+20+95)" -gt 200 ] || fail "the side panel shows the English captions"
+echo "ok: under LANGUAGE=de the side panel shows other captions beside the same board"
+expect_names "Spiel starten" "Über" "Spiel beenden" "Zeile 1, Spalte 1: 0" "Richtige Plätze: 00" "Zeit: 00:00:00"
+echo "ok: under LANGUAGE=de a screen reader reads the buttons, the cells, the count and the clock in German"
+leave

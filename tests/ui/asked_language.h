@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Tilvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include "translation.h"
+
+// Makes the test speak the desktop's language as the game does. False where CTest asked for a
+// language (LANGUAGE) that the game then does not speak, which would test English in its place.
+inline bool SpeakTheAskedLanguage()
+{
+    SpeakTheDesktopsLanguage(*QCoreApplication::instance());
+    return !qEnvironmentVariableIsSet("LANGUAGE") || !TranslationFor(QLocale::system().uiLanguages()).isEmpty();
+}

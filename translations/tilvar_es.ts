@@ -1,0 +1,157 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Cell %1</source>
+        <extracomment>The accessible name of the label inside cell box %1 (1 to 9).</extracomment>
+        <translation>Casilla %1</translation>
+    </message>
+    <message>
+        <source>A click turns block %1: %2</source>
+        <extracomment>What a click on a cell does; %1: the block, 1 to 4; %2: its cells, e.g. &quot;cells 1, 2, 4, 5&quot;.</extracomment>
+        <translation>Un clic gira el bloque %1: %2</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>The accessible name of the clock; a screen reader reads the time after it.</extracomment>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <extracomment>A cell as a screen reader names it; %1: its row, %2: its column (1 to 3); %3: its number, or nothing before the first game.</extracomment>
+        <translation>Fila %1, columna %2: %3</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3, in the highlighted block</source>
+        <extracomment>As &quot;Row %1, column %2: %3&quot;, for a cell of the block the pointer highlights.</extracomment>
+        <translation>Fila %1, columna %2: %3, en el bloque resaltado</translation>
+    </message>
+    <message>
+        <source>Correct position: %1</source>
+        <extracomment>The count&apos;s accessible name: how many numbers stand in their place, &quot;00&quot; to &quot;09&quot;.</extracomment>
+        <translation>Bien colocados: %1</translation>
+    </message>
+    <message>
+        <source>Click me to rotate the number</source>
+        <extracomment>Tool tip of every cell, spoken by the number itself: playful.</extracomment>
+        <translation>¡Haz clic y me pongo a girar!</translation>
+    </message>
+    <message>
+        <source>Time :</source>
+        <extracomment>Caption before the clock; the blank before the colon is part of the look. Short: about 5 letters fit.</extracomment>
+        <translation>Reloj:</translation>
+    </message>
+    <message>
+        <source>Correct position</source>
+        <extracomment>Caption above the count of numbers in their place; one line of about 15 letters fits.</extracomment>
+        <translation>Bien colocados</translation>
+    </message>
+    <message>
+        <source>&amp;Start Game</source>
+        <extracomment>Button; &amp; marks its access key (Alt+letter), unique among the three buttons. About 10 letters fit.</extracomment>
+        <translation>&amp;Jugar</translation>
+    </message>
+    <message>
+        <source>Let&apos;s get it on !!</source>
+        <extracomment>Tool tip of Start Game: an over-eager cheer.</extracomment>
+        <translation>¡¡Vamos allá!!</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <extracomment>Button; &amp; marks its access key, unique among the three buttons. About 10 letters fit.</extracomment>
+        <translation>A&amp;cerca de...</translation>
+    </message>
+    <message>
+        <source>Who make me ??</source>
+        <extracomment>Tool tip of About: the button asks, in clumsy grammar on purpose, who made it.</extracomment>
+        <translation>¿¿Quién me hacer??</translation>
+    </message>
+    <message>
+        <source>&amp;Exit Game</source>
+        <extracomment>Button; &amp; marks its access key, unique among the three buttons. About 10 letters fit.</extracomment>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>I&apos;m too stupid to play this...</source>
+        <extracomment>Tool tip of Exit Game: the player who gives up, mocking themselves.</extracomment>
+        <translation>Soy demasiado torpe para jugar a esto...</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>You Win !!</source>
+        <extracomment>Title of the window that congratulates on a win, as the picture shows it: a cheer.</extracomment>
+        <translation>¡¡Has ganado!!</translation>
+    </message>
+    <message>
+        <source>Well done</source>
+        <extracomment>The other words on the congratulation picture, read by screen readers.</extracomment>
+        <translation>Bien hecho</translation>
+    </message>
+</context>
+<context>
+    <name>PlayNews</name>
+    <message>
+        <source>cells %1</source>
+        <extracomment>The cells of a block, read after a colon: &quot;cells 2, 3, 5, 6&quot;.</extracomment>
+        <translation>casillas %1</translation>
+    </message>
+    <message>
+        <source>You win</source>
+        <translation>Has ganado</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>Correct position: %1</source>
+        <extracomment>How many numbers stand in their place, 0 to 9.</extracomment>
+        <translation>Bien colocados: %1</translation>
+    </message>
+    <message>
+        <source>Block %1 highlighted: %2</source>
+        <extracomment>%2: the block&apos;s cells, e.g. &quot;cells 1, 2, 4, 5&quot;.</extracomment>
+        <translation>Bloque %1 resaltado: %2</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <extracomment>%1: the row, 1 to 3 from the top; %2: its three numbers, e.g. &quot;2, 6, 3&quot;.</extracomment>
+        <translation>Fila %1: %2</translation>
+    </message>
+    <message>
+        <source>Block %1 turned: %2</source>
+        <extracomment>%1: the block, 1 to 4; %2: its four numbers after the turn, e.g. &quot;4, 1, 6, 2&quot;.</extracomment>
+        <translation>Bloque %1 girado: %2</translation>
+    </message>
+    <message>
+        <source>Block %1 turned twice: %2</source>
+        <extracomment>The same block turned twice in a row; %1: the block; %2: its four numbers.</extracomment>
+        <translation>Bloque %1 girado dos veces: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Block %1 turned %n times: %2</source>
+        <extracomment>The same block turned %n times in a row (3 or more); %1: the block; %2: its four numbers.</extracomment>
+        <translation>
+            <numerusform>Bloque %1 girado %n vez: %2</numerusform>
+            <numerusform>Bloque %1 girado %n veces: %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About Tilvar</source>
+        <extracomment>Title of the About window, read by screen readers.</extracomment>
+        <translation>Acerca de Tilvar</translation>
+    </message>
+    <message>
+        <source>Tilvar. Version 1.0. Dorvane 2002</source>
+        <extracomment>The words on the About picture, read by screen readers; Tilvar and Dorvane are names.</extracomment>
+        <translation>Tilvar. Versión 1.0. Dorvane 2002</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,157 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Cell %1</source>
+        <extracomment>The accessible name of the label inside cell box %1 (1 to 9).</extracomment>
+        <translation>Casa %1</translation>
+    </message>
+    <message>
+        <source>A click turns block %1: %2</source>
+        <extracomment>What a click on a cell does; %1: the block, 1 to 4; %2: its cells, e.g. &quot;cells 1, 2, 4, 5&quot;.</extracomment>
+        <translation>Um clique gira o bloco %1: %2</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>The accessible name of the clock; a screen reader reads the time after it.</extracomment>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <extracomment>A cell as a screen reader names it; %1: its row, %2: its column (1 to 3); %3: its number, or nothing before the first game.</extracomment>
+        <translation>Linha %1, coluna %2: %3</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3, in the highlighted block</source>
+        <extracomment>As &quot;Row %1, column %2: %3&quot;, for a cell of the block the pointer highlights.</extracomment>
+        <translation>Linha %1, coluna %2: %3, no bloco destacado</translation>
+    </message>
+    <message>
+        <source>Correct position: %1</source>
+        <extracomment>The count&apos;s accessible name: how many numbers stand in their place, &quot;00&quot; to &quot;09&quot;.</extracomment>
+        <translation>No lugar certo: %1</translation>
+    </message>
+    <message>
+        <source>Click me to rotate the number</source>
+        <extracomment>Tool tip of every cell, spoken by the number itself: playful.</extracomment>
+        <translation>Clica em mim que eu giro!</translation>
+    </message>
+    <message>
+        <source>Time :</source>
+        <extracomment>Caption before the clock; the blank before the colon is part of the look. Short: about 5 letters fit.</extracomment>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Correct position</source>
+        <extracomment>Caption above the count of numbers in their place; one line of about 15 letters fits.</extracomment>
+        <translation>No lugar certo</translation>
+    </message>
+    <message>
+        <source>&amp;Start Game</source>
+        <extracomment>Button; &amp; marks its access key (Alt+letter), unique among the three buttons. About 10 letters fit.</extracomment>
+        <translation>&amp;Jogar</translation>
+    </message>
+    <message>
+        <source>Let&apos;s get it on !!</source>
+        <extracomment>Tool tip of Start Game: an over-eager cheer.</extracomment>
+        <translation>Bora que bora!!</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <extracomment>Button; &amp; marks its access key, unique among the three buttons. About 10 letters fit.</extracomment>
+        <translation>&amp;Sobre...</translation>
+    </message>
+    <message>
+        <source>Who make me ??</source>
+        <extracomment>Tool tip of About: the button asks, in clumsy grammar on purpose, who made it.</extracomment>
+        <translation>Quem fazer eu ??</translation>
+    </message>
+    <message>
+        <source>&amp;Exit Game</source>
+        <extracomment>Button; &amp; marks its access key, unique among the three buttons. About 10 letters fit.</extracomment>
+        <translation>Sai&amp;r</translation>
+    </message>
+    <message>
+        <source>I&apos;m too stupid to play this...</source>
+        <extracomment>Tool tip of Exit Game: the player who gives up, mocking themselves.</extracomment>
+        <translation>Sou burro demais pra jogar isso...</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>You Win !!</source>
+        <extracomment>Title of the window that congratulates on a win, as the picture shows it: a cheer.</extracomment>
+        <translation>Você venceu!!</translation>
+    </message>
+    <message>
+        <source>Well done</source>
+        <extracomment>The other words on the congratulation picture, read by screen readers.</extracomment>
+        <translation>Mandou bem</translation>
+    </message>
+</context>
+<context>
+    <name>PlayNews</name>
+    <message>
+        <source>cells %1</source>
+        <extracomment>The cells of a block, read after a colon: &quot;cells 2, 3, 5, 6&quot;.</extracomment>
+        <translation>casas %1</translation>
+    </message>
+    <message>
+        <source>You win</source>
+        <translation>Você venceu</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Novo jogo</translation>
+    </message>
+    <message>
+        <source>Correct position: %1</source>
+        <extracomment>How many numbers stand in their place, 0 to 9.</extracomment>
+        <translation>No lugar certo: %1</translation>
+    </message>
+    <message>
+        <source>Block %1 highlighted: %2</source>
+        <extracomment>%2: the block&apos;s cells, e.g. &quot;cells 1, 2, 4, 5&quot;.</extracomment>
+        <translation>Bloco %1 destacado: %2</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <extracomment>%1: the row, 1 to 3 from the top; %2: its three numbers, e.g. &quot;2, 6, 3&quot;.</extracomment>
+        <translation>Linha %1: %2</translation>
+    </message>
+    <message>
+        <source>Block %1 turned: %2</source>
+        <extracomment>%1: the block, 1 to 4; %2: its four numbers after the turn, e.g. &quot;4, 1, 6, 2&quot;.</extracomment>
+        <translation>Bloco %1 girado: %2</translation>
+    </message>
+    <message>
+        <source>Block %1 turned twice: %2</source>
+        <extracomment>The same block turned twice in a row; %1: the block; %2: its four numbers.</extracomment>
+        <translation>Bloco %1 girado duas vezes: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Block %1 turned %n times: %2</source>
+        <extracomment>The same block turned %n times in a row (3 or more); %1: the block; %2: its four numbers.</extracomment>
+        <translation>
+            <numerusform>Bloco %1 girado %n vez: %2</numerusform>
+            <numerusform>Bloco %1 girado %n vezes: %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About Tilvar</source>
+        <extracomment>Title of the About window, read by screen readers.</extracomment>
+        <translation>Sobre o Tilvar</translation>
+    </message>
+    <message>
+        <source>Tilvar. Version 1.0. Dorvane 2002</source>
+        <extracomment>The words on the About picture, read by screen readers; Tilvar and Dorvane are names.</extracomment>
+        <translation>Tilvar. Versão 1.0. Dorvane 2002</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 The Tilvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QCoreApplication;
+
+// The compiled-in translation for the first of `languages` (as QLocale::uiLanguages() lists them,
+// "de-DE", "pt-BR", "zh-CN" ...) that the game speaks, as a resource path; "" for English, which
+// is the texts as written: where English comes first, or none of them has a translation.
+QString TranslationFor(const QStringList& languages);
+
+// Makes the application speak the desktop's language (QLocale::system(): LANGUAGE, LC_ALL,
+// LC_MESSAGES, LANG). Call once the application is made, before any window; English installs
+// nothing.
+void SpeakTheDesktopsLanguage(QCoreApplication& app);
