@@ -54,7 +54,6 @@ test_packages=(
     python3-dbus python3-gi         # driving mutter's remote-desktop input over D-Bus
     gstreamer1.0-tools gstreamer1.0-pipewire gstreamer1.0-plugins-base gstreamer1.0-plugins-good   # frames of the screen cast: pipewiresrc, videoconvert, pngenc
     desktop-file-utils appstream    # the desktop entry's and the metainfo's validators
-    dpkg-dev                        # dpkg-shlibdeps for the .deb's Depends, and dpkg-deb
-    lintian reuse                   # Debian policy and licence checks
+    reuse git                       # the licence check, of the files git tracks in a clone
     groff man-db                    # rendering the manual page with every warning on
 )
