@@ -56,7 +56,7 @@ private slots:
             << QStringLiteral(TILVAR_DEBIAN_CHANGELOG) << "^tilvar \\(([^)]*)-[^-)]*\\)" << Spelling::Short;
 #endif
         QTest::newRow("AppStream newest release")
-            << source + "packaging/io.github.tilvar.Tilvar.metainfo.xml" << "<release version=\"([^\"]*)\""
+            << source + "packaging/io.github.tilvar.tilvar.metainfo.xml" << "<release version=\"([^\"]*)\""
             << Spelling::Short;
         QTest::newRow("manual page title line")
             << source + "packaging/tilvar.6" << "^\\.TH TILVAR 6 \\S+ \"Tilvar ([^\"]*)\"" << Spelling::Short;
