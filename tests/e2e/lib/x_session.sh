@@ -18,16 +18,22 @@ chmod 700 "$XDG_RUNTIME_DIR"
 pids=()
 groups=()
 
-# Each group is waited for (up to 5 s): xfwm4's settings daemon writes to the runtime folder as
-# it ends, which would otherwise be under way while the folder is removed.
+# Whatever was started is ended before the runtime folder goes: xfwm4's settings daemon, and the
+# accessibility bus the launcher started, write there as they end, and a write under way would
+# keep the folder from being removed. Each process and group gets 5 s, then is killed.
 cleanup() {
     local pid
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     for pid in "${groups[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
     for pid in "${groups[@]}"; do
         for _ in $(seq 50); do kill -0 -- "-$pid" 2>/dev/null && sleep 0.1 || break; done
+        kill -KILL -- "-$pid" 2>/dev/null || true
     done
-    rm -rf "$XDG_RUNTIME_DIR"
+    for pid in "${pids[@]}"; do
+        for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null && sleep 0.1 || break; done
+        kill -KILL "$pid" 2>/dev/null || true
+    done
+    rm -rf "$XDG_RUNTIME_DIR" 2>/dev/null || { sleep 1; rm -rf "$XDG_RUNTIME_DIR"; }
 }
 trap cleanup EXIT
 
