@@ -8,6 +8,7 @@
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 source "$repo/scripts/lib/common.sh"
+source "$repo/scripts/lib/apt_access.sh"
 
 # Limits, within the CI's own: a root that has not finished by then has failed.
 run_timeout=$((15 * 60))
@@ -121,16 +122,6 @@ debian_archive() {
                                /etc/apt/sources.list 2>/dev/null)
     [ -n "$uri" ] || { echo "No $host_release archive in this machine's apt sources." >&2; return 1; }
     echo "$uri"
-}
-
-# Copies from the apt settings folder $1 into $2 the files that set how the archive is reached
-# (an Acquire:: line: a proxy, a mirror's timeouts) and that no package owns. A package's own
-# conffile copied in would stop that package at its prompt when the root installs it.
-copy_apt_access_settings() {
-    local from=$1 to=$2 file
-    for file in $(grep -l '^Acquire::' "$from"/* 2>/dev/null); do
-        dpkg -S "$file" >/dev/null 2>&1 || cp "$file" "$to/"
-    done
 }
 
 # Makes the root at $1 of the release named $2: debootstrap, this machine's way of reaching the

@@ -8,7 +8,7 @@
 # Usage: apt_settings_test.sh REPO
 set -euo pipefail
 repo=$1
-source "$repo/.ci/lib/fresh_root.sh"
+source "$repo/scripts/lib/apt_access.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
