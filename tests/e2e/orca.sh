@@ -13,9 +13,7 @@ if [ -z "${TILVAR_OWN_BUS:-}" ]; then
     TILVAR_OWN_BUS=1 exec dbus-run-session -- "$0" "$@"
 fi
 here=$(dirname "$0")
-source "$here/lib/x_session.sh"
 source "$here/lib/orca_session.sh"
-source "$here/lib/orca_speech.sh"
 game_program=$1 qt_version=$TILVAR_QT_VERSION
 
 start_x

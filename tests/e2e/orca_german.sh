@@ -10,9 +10,7 @@ if [ -z "${TILVAR_OWN_BUS:-}" ]; then
     TILVAR_OWN_BUS=1 exec dbus-run-session -- "$0" "$@"
 fi
 here=$(dirname "$0")
-source "$here/lib/x_session.sh"
 source "$here/lib/orca_session.sh"
-source "$here/lib/orca_speech.sh"
 
 # The game in German; what Orca says is read here as UTF-8.
 export LANGUAGE=de LC_ALL=C.UTF-8

@@ -1,10 +1,13 @@
 # SPDX-FileCopyrightText: 2026 The Tilvar developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Sourced after x_session.sh, inside a D-Bus session of the test's own: the accessibility bus,
-# speech-dispatcher whose only voice appends each utterance to a file, and Orca with its settings
-# and home in this run's folder. Only one Orca may run per user, so the test waits for any other
-# to end rather than replacing it (orca -r would end every Orca of the user).
+# Sourced by the Orca tests, inside a D-Bus session of the test's own: the X session beneath
+# (x_session.sh), the accessibility bus, speech-dispatcher whose only voice appends each utterance
+# to a file, and Orca with its settings and home in this run's folder; Orca's keys and what it
+# says come on top (orca_speech.sh). Only one Orca may run per user, so the test waits for any
+# other to end rather than replacing it (orca -r would end every Orca of the user).
+
+source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 
 speech_dir=$XDG_RUNTIME_DIR/speech
 spoken=$speech_dir/spoken.txt
@@ -133,3 +136,5 @@ settle() {
     done
     said
 }
+
+source "$(dirname "${BASH_SOURCE[0]}")/orca_speech.sh"

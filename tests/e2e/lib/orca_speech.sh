@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Tilvar developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Sourced by orca.sh after orca_session.sh: Orca's keys, the board as the test follows it, and
+# Sourced at the end of orca_session.sh: Orca's keys, the board as the test follows it, and
 # what Orca 43 (Debian 12) or Orca 48 (Debian 13) says at each step. The board is $board, written
 # row by row ("2 6 3 / 1 4 9 / 7 5 8"), $highlighted the block whose marker shows (0 for none),
 # and $focus the focused cell.
