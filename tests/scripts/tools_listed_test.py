@@ -172,8 +172,8 @@ def python_modules(path):
 def module_files(modules):
     """The file of each module the system's Python finds (the tests' own are not found)."""
     files = run("python3", "-c", "import importlib.util, sys\nfor name in sys.argv[1:]:\n"
-                "    spec = importlib.util.find_spec(name)\n"
-                "    print(spec.origin if spec and spec.origin and spec.origin.startswith('/') else '')",
+                "    found = importlib.util.find_spec(name)\n"
+                "    print(found.origin if found and found.origin and found.origin.startswith('/') else '')",
                 *modules, env={"PATH": PATH}).splitlines()
     return {f"the Python module {m}": f for m, f in zip(modules, files) if f}
 
