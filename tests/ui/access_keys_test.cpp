@@ -66,8 +66,9 @@ private slots:
         auto* pressed = game.control<QToolButton>(button);
         QSignalSpy clicked(pressed, &QToolButton::clicked);
         const QKeyCombination key = AccessKey(*pressed);
-        // QTest::keyClick takes only the keys of ASCII letters; Russian's are Cyrillic.
-        const QString letter = QString(QChar(key.key())).toLower();
+        // QTest::keyClick takes only the keys of ASCII letters; Russian's are Cyrillic. A letter's
+        // key is its code point, all within the first plane.
+        const QString letter = QString(QChar(char16_t(key.key()))).toLower();
         QTest::sendKeyEvent(QTest::Click, &game.form, key.key(), letter, key.keyboardModifiers());
         QTRY_COMPARE(clicked.count(), 1);
     }
