@@ -28,5 +28,7 @@ changed_pixels() {
     local count status=0
     count=$(/usr/bin/compare -metric AE "$shots/crop-a.png" "$shots/crop-b.png" null: 2>&1) || status=$?
     [ "$status" -le 1 ] || fail "compare could not compare the shots: $count"
-    echo "$count"
+    # ImageMagick 6 prints a whole count; 7 prints a decimal one with the share behind it, as
+    # "6112.76 (0.112597)".
+    awk '{printf "%d\n", $1 + 0.5}' <<<"$count"
 }
