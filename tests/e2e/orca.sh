@@ -130,7 +130,7 @@ expect_pointer_said "route to cell 9" 9 "$(route_said 9 4)"
 highlighted=4
 step "the winning click (Caps Lock+7)" "${click_key[@]}"
 board="1 2 3 / 4 5 6 / 7 8 9"
-heard=$(sed -E '/^You Win !! frame/d; /^ ?Well done\.?$/d' <<<"$heard")
+heard=$(sed -E '/^You Win !!/d; /^ ?Well done\.?$/d' <<<"$heard")
 [ "$orca_version" -lt 45 ] || heard=$(grep -vxF "$(cell_name 9)." <<<"$heard" || true)
 expect_said "the winning click" "$(win_said "You win. Block 4 turned: 5, 6, 8, 9. Correct position: 9")"
 

@@ -92,17 +92,20 @@ turn_text() {
 
 # What Orca says of the game window, of the About window, of a cell when it takes the focus, and
 # on Where Am I.
-# Orca 48 may leave out the role of a window it comes back to (see orca.sh).
+# Orca 43 and 48 say a window's role, "frame", after its name; Orca 51 says the name alone. Orca 48
+# may leave out the role of a window it comes back to (see orca.sh).
+window_role=" frame"
+[ "$orca_version" -lt 51 ] || window_role=""
 window_said() {
     if [ "${1:-}" = again ] && [ "$orca_version" -ge 45 ]; then
         echo "Tilvar 1.0."
     else
-        echo "Tilvar 1.0 frame."
+        echo "Tilvar 1.0$window_role."
     fi
 }
 about_said() {
     local name="About Tilvar frame."
-    [ "$orca_version" -lt 45 ] || name="About Tilvar frame"
+    [ "$orca_version" -lt 45 ] || name="About Tilvar$window_role"
     echo "$name Tilvar. Version 1.0. Dorvane 2002."
 }
 cell_said() { echo "$(cell_name "$1"). $(click_turns "$1")."; }
