@@ -64,7 +64,8 @@ build() {
 # want of one.
 fortified_compiles() {
     local compiles unfortified
-    compiles=$(grep -E '^(cd [^&]* && )?/usr/bin/c\+\+ .* -o [^ ]*\.o -c ' "$1") || true
+    # The compiler is c++, or on Debian 14 g++ by its target's name (x86_64-linux-gnu-g++).
+    compiles=$(grep -E '^(cd [^&]* && )?/usr/bin/([a-z0-9_]+-linux-gnu-g|c)\+\+ .* -o [^ ]*\.o -c ' "$1") || true
     [ -n "$compiles" ] || fail "the build log shows no compile command"
     unfortified=$(grep -v -- '-D_FORTIFY_SOURCE=[23]' <<<"$compiles" | grep -o '[^ ]*\.cpp$') || true
     [ -z "$unfortified" ] || fail "compiled without _FORTIFY_SOURCE: $unfortified"
