@@ -46,6 +46,7 @@ xdotool windowactivate --sync "$main"
 # The deal tells the whole board and the count, never the cleared board between.
 step "the deal (Alt+S)" chord alt s
 board="2 6 3 / 1 4 9 / 7 5 8" highlighted=1 focus=1 pointer=0
+leave_cell_reread_aside
 expect_said "the deal" "$(news_said "New game. $(rows_text). $(count_text)")"
 step "Where Am I on cell 1" "${where_am_i_key[@]}"
 expect_said "Where Am I" "$(where_am_i_said 1)"
@@ -82,11 +83,15 @@ play 7 routed "2 6 3 / 1 4 9 / 7 5 8"
 play 1 routed "1 2 3 / 4 6 9 / 7 5 8"
 
 # Flat review, line by line from the top: the clock and the count once each, with their captions.
+# Orca 51 gives the window nine lines, one more than before: the clock's, the count's with the
+# first row, and each button's a line of its own.
 flat_review() {
+    local line lines=8
+    [ "$orca_version" -lt 51 ] || lines=9
     with_orca_key KP_Home
-    for _ in 2 3 4 5 6 7 8; do
+    for ((line = 2; line <= lines; line++)); do
         settle >/dev/null
-        orca_press KP_Page_Up
+        orca_press KP_Prior
     done
 }
 step "flat review of the window, top to bottom" flat_review

@@ -43,6 +43,12 @@ EOF
     eventually test -S "$speech_dir/socket" || fail "speech-dispatcher did not start"
 }
 
+# Orca's home, in this run's folder. Orca 51 keeps its settings in GSettings, here in a key file
+# there rather than in the desktop's dconf database, which the next test would inherit.
+orca_home=(HOME="$XDG_RUNTIME_DIR/home" XDG_CONFIG_HOME="$XDG_RUNTIME_DIR/home/.config"
+    XDG_DATA_HOME="$XDG_RUNTIME_DIR/home/.local/share" XDG_CACHE_HOME="$XDG_RUNTIME_DIR/home/.cache"
+    GSETTINGS_BACKEND=keyfile)
+
 # Starts Orca with the desktop layout of keys or, given "laptop", the laptop layout (Caps Lock as
 # the Orca key, keys of the main keyboard for the keypad's), and lets its greeting pass. The laptop
 # layout is set in the settings an Orca of this run wrote at its first start.
@@ -60,9 +66,7 @@ start_orca() {
         debug=${orca_debug%.out}-laptop.out
     fi
     mark
-    HOME=$XDG_RUNTIME_DIR/home XDG_CONFIG_HOME=$XDG_RUNTIME_DIR/home/.config \
-        XDG_DATA_HOME=$XDG_RUNTIME_DIR/home/.local/share XDG_CACHE_HOME=$XDG_RUNTIME_DIR/home/.cache \
-        setsid orca -u "$XDG_RUNTIME_DIR/orca" --debug-file "$debug" >"$XDG_RUNTIME_DIR/orca.log" 2>&1 &
+    setsid env "${orca_home[@]}" orca -u "$XDG_RUNTIME_DIR/orca" --debug-file "$debug" >"$XDG_RUNTIME_DIR/orca.log" 2>&1 &
     orca_group=$!
     groups+=($!)
     # Orca greets the user once it listens.
@@ -85,8 +89,11 @@ stop_orca() {
 }
 orca_ended() { ! kill -0 "$orca_group" 2>/dev/null; }
 
+
+# Orca up to 48 keeps its settings in the file $1 that its first start wrote; Orca 51 in GSettings.
 laptop_layout() {
-    python3 - "$1" <<'EOF'
+    if [ -f "$1" ]; then
+        python3 - "$1" <<'EOF'
 import json
 import sys
 
@@ -97,6 +104,19 @@ for section in [settings["general"], *settings["profiles"].values()]:
 with open(sys.argv[1], "w") as file:
     json.dump(settings, file, indent=4)
 EOF
+    else
+        env "${orca_home[@]}" python3 - <<'EOF'
+import gi
+
+gi.require_version("Gio", "2.0")
+from gi.repository import Gio
+
+keys = Gio.Settings.new_with_path("org.gnome.Orca.Keybindings", "/org/gnome/orca/default/keybindings/")
+keys.set_string("keyboard-layout", "laptop")
+keys.set_strv("laptop-modifier-keys", ["Caps_Lock", "Shift_Lock"])
+Gio.Settings.sync()
+EOF
+    fi
 }
 
 # What Orca says at each step, kept as orca-transcript.txt beside the shots.

@@ -15,8 +15,25 @@ key() { xdotool key --clearmodifiers "$1"; }
 chord() { xdotool keydown "$1" sleep 0.4 key "$2" sleep 0.4 keyup "$1"; }
 # Orca's own keys are held as a person holds them. Orca 43 acts on the press; a release that
 # comes while it still acts stalls AT-SPI's registry, and so Orca's click, until the next key.
-orca_press() { xdotool keydown "$1" sleep 0.3 keyup "$1"; }
-with_orca_key() { xdotool keydown "$orca_modifier" sleep 0.4 keydown "$1" sleep 0.3 keyup "$1" sleep 0.2 keyup "$orca_modifier"; }
+# Each is pressed by its key code, as a keyboard sends it: by name, xdotool may pick a level of
+# the key that needs a modifier (KP_Divide with Alt on Debian 14's keymap), a chord Orca has no
+# command for.
+key_code() {
+    local code
+    code=$(xmodmap -pke | awk -v name="$1" '$4 == name { print $2; exit }')
+    [ -n "$code" ] || fail "no key of the keymap types $1 (name it as xmodmap does)"
+    echo "$code"
+}
+orca_press() {
+    local code
+    code=$(key_code "$1") || exit 1
+    xdotool keydown "$code" sleep 0.3 keyup "$code"
+}
+with_orca_key() {
+    local code
+    code=$(key_code "$1") || exit 1
+    xdotool keydown "$orca_modifier" sleep 0.4 keydown "$code" sleep 0.3 keyup "$code" sleep 0.2 keyup "$orca_modifier"
+}
 
 # The keys of Orca's desktop or laptop layout that route the pointer to the focused object, click
 # it, and say where the focus is (Where Am I).
@@ -30,10 +47,10 @@ use_layout() {
 use_layout desktop
 
 # What Orca said in the last step as one line: without the echo of keys pressed (Orca 48 echoes
-# the letter of an Alt chord), and with a full stop after each utterance, which Orca 48 leaves
-# out where Orca 43 puts one.
+# the letter of an Alt chord, Orca 51 the keypad's Enter and "/" of its own keys), and with a full stop
+# after each utterance, which Orca 48 leaves out where Orca 43 puts one.
 heard_text() {
-    grep -vxE ' *(tab|left shift|left alt|return|insert|caps lock|slash|[a-z]) *' <<<"$heard" |
+    grep -vxE ' *(tab|left shift|left alt|return|enter|insert|caps lock|slash|/|[a-z]) *' <<<"$heard" |
         sed -E 's/^ +//; s/ +$//; /^$/d; s/([^.!?])$/\1./' | tr '\n' ' ' | sed 's/ $//'
 }
 show_heard() { printf "'%s'" "$(heard_text)"; }
@@ -63,8 +80,9 @@ in_block() { [ "$highlighted" -ne 0 ] && cells_of "$highlighted" | grep -qw "$1"
 listed() { sed 's/ /, /g' <<<"$*"; }
 
 # The texts the game gives, as the test expects them from $board and $highlighted.
+cell_place() { printf 'Row %s, column %s: %s' $((($1 - 1) / 3 + 1)) $((($1 - 1) % 3 + 1)) "$(number_in "$1")"; }
 cell_name() {
-    printf 'Row %s, column %s: %s' $((($1 - 1) / 3 + 1)) $((($1 - 1) % 3 + 1)) "$(number_in "$1")"
+    cell_place "$1"
     in_block "$1" && printf ', in the highlighted block'
     return 0
 }
@@ -92,20 +110,19 @@ turn_text() {
 
 # What Orca says of the game window, of the About window, of a cell when it takes the focus, and
 # on Where Am I.
-# Orca 43 and 48 say a window's role, "frame", after its name; Orca 51 says the name alone. Orca 48
-# may leave out the role of a window it comes back to (see orca.sh).
-window_role=" frame"
-[ "$orca_version" -lt 51 ] || window_role=""
+# Orca 43 and 48 say the game window's role, "frame", after its name as the game starts; Orca 51
+# says the name alone there, yet still names the About window's role. Orca 48 may leave out the
+# role of a window it comes back to (see orca.sh).
 window_said() {
-    if [ "${1:-}" = again ] && [ "$orca_version" -ge 45 ]; then
+    if { [ "${1:-}" = again ] && [ "$orca_version" -ge 45 ]; } || [ "$orca_version" -ge 51 ]; then
         echo "Tilvar 1.0."
     else
-        echo "Tilvar 1.0$window_role."
+        echo "Tilvar 1.0 frame."
     fi
 }
 about_said() {
     local name="About Tilvar frame."
-    [ "$orca_version" -lt 45 ] || name="About Tilvar$window_role"
+    [ "$orca_version" -lt 45 ] || name="About Tilvar frame"
     echo "$name Tilvar. Version 1.0. Dorvane 2002."
 }
 cell_said() { echo "$(cell_name "$1"). $(click_turns "$1")."; }
@@ -119,13 +136,23 @@ where_am_i_said() {
 
 # Orca 43 says "notification" before each piece of news, which it hears as a notification shown;
 # Orca 48 hears it as an announcement, and first reads the focused cell again when its name has
-# changed.
+# changed. Orca 51 reads the cell again or not, as its handling of its own keys falls: the news is
+# expected alone, and a reading of the focused cell left aside.
 news_said() {
     if [ "$orca_version" -lt 45 ]; then
         echo "notification $1."
-    else
+    elif [ "$orca_version" -lt 51 ]; then
         echo "$(cell_name "$focus"). $1."
+    else
+        echo "$1."
     fi
+}
+
+# Drops from $heard Orca 51's reading of the focused cell, in or out of the highlighted block,
+# before a piece of news.
+leave_cell_reread_aside() {
+    [ "$orca_version" -ge 51 ] || return 0
+    heard=$(grep -vxE "$(cell_place "$focus")(, in the highlighted block)?\.?" <<<"$heard" || true)
 }
 
 # The winning turn's news: the game window has lost the focus to the win window, so Orca 48 does
@@ -150,14 +177,16 @@ route_said() {
 }
 
 # What Orca says at each of the twelve Tab stops: the nine cells, then the three buttons with
-# their tool tips. Orca 48 calls a push button a button, and leaves an ellipsis unspoken.
+# their tool tips. Orca 48 calls a push button a button, and leaves an ellipsis unspoken; Orca 51
+# also says a button's access key.
 stop_said() {
-    local button="push button" ellipsis=" dot dot dot."
+    local button="push button" ellipsis=" dot dot dot." start="" about="" exit=""
     [ "$orca_version" -lt 45 ] || button=button ellipsis=...
+    [ "$orca_version" -lt 51 ] || start=" Alt+S." about=" Alt+A." exit=" Alt+E."
     case $1 in
-        10) echo "Start Game $button. Let's get it on !!" ;;
-        11) echo "About $button. Who make me ??" ;;
-        12) echo "Exit Game $button. I'm too stupid to play this$ellipsis" ;;
+        10) echo "Start Game $button.$start Let's get it on !!" ;;
+        11) echo "About $button.$about Who make me ??" ;;
+        12) echo "Exit Game $button.$exit I'm too stupid to play this$ellipsis" ;;
         *) cell_said "$1" ;;
     esac
 }
@@ -172,6 +201,7 @@ stop_said() {
 expect_pointer_said() {
     local lost="Could not find current location."
     [ "$orca_version" -lt 45 ] || heard=$(grep -vxF "Pointer moved to object." <<<"$heard" || true)
+    leave_cell_reread_aside
     if [ "$orca_version" -lt 45 ] && [ "$pointer" -ne "$2" ] && [ "$(heard_text)" = "$(echo "$lost $3" | sed 's/ $//')" ]; then
         echo "note: $1: Orca 43 read the pointer before the registry had moved it"
     else
