@@ -14,6 +14,7 @@ Usage: tools_listed_test.py REPO"""
 import ast
 import os
 import re
+import shlex
 import subprocess
 import sys
 from pathlib import Path
@@ -45,7 +46,8 @@ def run(*command, env=None):
 
 def shell_code(text):
     """Shell text without its comments and the bodies of its here-documents (text for another
-    program), continued lines joined."""
+    program), continued lines joined. Done by line, as shlex would take a # inside a word
+    (${#list[@]}) for a comment."""
     lines, end = [], None
     for line in re.sub(r"\\\n", " ", text).splitlines():
         if end is not None:
@@ -53,75 +55,54 @@ def shell_code(text):
         elif not line.lstrip().startswith("#"):
             lines.append(re.sub(r"\s#\s.*$", "", line))
             end = next(iter(HERE_DOCUMENT.findall(line)), None)
-    return without_arithmetic("\n".join(lines))
-
-
-def without_arithmetic(code):
-    """Shell code with each $(( )) and (( )) as 0."""
-    start = code.find("((")
-    while start >= 0:
-        end = closing(code, start + 1, "(", ")")
-        code = code[:start - (code[start - 1:start] == "$")] + "0" + code[end:]
-        start = code.find("((")
-    return code
-
-
-def closing(code, start, opening, close):
-    """The index just past the bracket that closes the one before start, over nested quotes."""
-    depth, i = 1, start
-    while i < len(code) and depth:
-        if code[i] in "'\"":
-            i = quoted_end(code, i)
-            continue
-        depth += (code[i] == opening) - (code[i] == close)
-        i += 1
-    return i
-
-
-def quoted_end(code, start):
-    """The index just past the quotation that opens at start, over the $( ) inside double quotes."""
-    quote, i = code[start], start + 1
-    while i < len(code) and code[i] != quote:
-        if quote == '"' and code[i] == "\\":
-            i += 2
-        elif quote == '"' and code.startswith("$(", i):
-            i = closing(code, i + 2, "(", ")")
-        else:
-            i += 1
-    return i + 1
+    return "\n".join(lines)
 
 
 def shell_tokens(code):
-    """The words and operators of shell code, newlines as operators; each word that has a quote
-    in it as None, followed by the words of the command substitutions inside its double quotes."""
-    tokens, i = [], 0
-    while i < len(code):
-        if code[i] in " \t\r":
-            i += 1
-        elif code[i] in OPERATORS:
-            j = i
-            while j < len(code) and code[j] in OPERATORS:
-                j += 1
-            tokens.append(code[i:j])
-            i = j
-        else:
-            j, quoted, inner = i, False, []
-            while j < len(code) and code[j] not in OPERATORS + " \t\r":
-                if code[j] in "'\"":
-                    end = quoted_end(code, j)
-                    inner += [code[k + 2:closing(code, k + 2, "(", ")") - 1]
-                              for k in range(j, end) if code[j] == '"' and code.startswith("$(", k)]
-                    j, quoted = end, True
-                elif code[j] == "\\":
-                    j += 2
-                else:
-                    j += 1
-            tokens.append(None if quoted else code[i:j])
-            for substitution in inner:
-                if not substitution.startswith("("):  # $(( )) is arithmetic
-                    tokens += [";"] + shell_tokens(substitution) + [";"]
-            i = j
+    """The words and operators of shell code as shlex reads them, a newline an operator, without
+    arithmetic; after a word that holds command substitutions (quoted, so shlex keeps them in
+    the word), the tokens of each between separators."""
+    lexer = shlex.shlex(code, posix=True, punctuation_chars=OPERATORS)
+    lexer.whitespace, lexer.whitespace_split, lexer.commenters = " \t\r", True, ""
+    tokens = []
+    for token in without_arithmetic(lexer):
+        tokens.append(token)
+        for substitution in substitutions(token):
+            tokens += [";"] + shell_tokens(substitution) + [";"]
     return tokens
+
+
+def without_arithmetic(tokens):
+    """The tokens without each (( )) and $(( )): arithmetic, whose words name no program. shlex
+    gives brackets only in operator tokens, so counting them there finds the end; what follows
+    the closing brackets in the same token (a ; or &&) stays."""
+    depth = 0
+    for token in tokens:
+        if depth == 0 and not token.startswith("(("):
+            yield token
+            continue
+        if set(token) <= set(OPERATORS):
+            for i, character in enumerate(token):
+                depth += (character == "(") - (character == ")")
+                if depth == 0:
+                    rest = token[i + 1:]
+                    break
+            if depth == 0 and rest:
+                yield rest
+
+
+def substitutions(word):
+    """The commands of each $( ) in a word, arithmetic's $(( )) aside."""
+    found, start = [], word.find("$(")
+    while start >= 0:
+        depth, end = 1, start + 2
+        while end < len(word) and depth:
+            depth += (word[end] == "(") - (word[end] == ")")
+            end += 1
+        if not word.startswith("$((", start):
+            found.append(word[start + 2:end - 1])
+        start = word.find("$(", end)
+    return found
 
 
 def shell_commands(code):
@@ -129,15 +110,13 @@ def shell_commands(code):
     tokens = shell_tokens(code) + ["\n"]
     commands, expect, names_to_pass = [], True, 0
     for before, token, after in zip(["\n"] + tokens, tokens, tokens[1:]):
-        if token is None:
-            expect = False
-        elif token in COMMAND_AFTER or (set(token) <= set(OPERATORS) and set(token) & set(";|&\n(")):
+        if token in COMMAND_AFTER or (set(token) <= set(OPERATORS) and set(token) & set(";|&\n(")):
             expect = True
         elif not expect or "=" in token or token.startswith("-") or re.fullmatch(r"[\d.]+|[A-Z_]+", token):
             pass  # an argument; an assignment before the command; a wrapper's option, time or variable
         elif names_to_pass:
             names_to_pass -= 1
-        elif not ((after or "").startswith(")") and "\n" in (before or "")):  # a pattern of a case
+        elif not (after.startswith(")") and "\n" in before):  # a pattern of a case
             commands.append(token)
             expect, names_to_pass = token in WRAPPERS, WRAPPERS.get(token, 0)
     return commands
