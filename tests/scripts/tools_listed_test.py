@@ -2,12 +2,13 @@
 # SPDX-FileCopyrightText: 2026 The Tilvar developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""Every program the tests call, and every Python module they import, comes from a package that
-scripts/lib/packages.sh names, or that one it names depends on, or that every Debian has: on this
-machine, which has them all, a list that lost one fails here as it would on a new machine. They
-are read from the tests themselves: the words in a command's place in their shell scripts, the
-commands their Python scripts run and the modules they import, and the absolute paths of programs
-either names. And no test passes over a missing tool: none has a way to skip, and CMake looks for
+"""Every program the tests call, every Python module they import and every face they ask
+fontconfig for comes from a package that scripts/lib/packages.sh names, or that one it names
+depends on, or that every Debian has: on this machine, which has them all, a list that lost one
+fails here as it would on a new machine. They are read from the tests themselves: the words in a
+command's place in their shell scripts (read with shlex), the commands their Python scripts run and
+the modules they import, the absolute paths of programs either names, the installed font families
+they or the game's code name, and the face that gives each of the game's languages its letters. And no test passes over a missing tool: none has a way to skip, and CMake looks for
 no program that it may not find.
 Usage: tools_listed_test.py REPO"""
 
@@ -37,6 +38,10 @@ COMMAND_AFTER = {"(", "<(", ">(", "{", "!", "then", "do", "else", "elif", "if", 
 WRAPPERS = {"env": 0, "setsid": 0, "nohup": 0, "sudo": 0, "dbus-run-session": 0, "xvfb-run": 0, "timeout": 0,
             "spawn": 1}
 OPERATORS = "();<>|&\n"
+# Where a face's family may be named: the tests' code, CMake files and fontconfig files.
+TEXT_FILES = (".cpp", ".h", ".py", ".sh", ".txt", ".conf")
+QUOTED = re.compile(r"(?<=[\"'>])[^\"'<>\n]+(?=[\"'<])")
+LANGUAGES = re.compile(r"set\(TILVAR_LANGUAGES ([^)]*)\)")
 HERE_DOCUMENT = re.compile(r"(?<!<)<<-?\s*['\"]?(\w+)")
 
 
@@ -173,6 +178,27 @@ def programs_of_tests():
     return found
 
 
+def faces_of_tests():
+    """The faces the tests ask fontconfig for, each with where it is asked for and its file (None
+    when no face here will do): every installed family that the tests or the game's code name
+    (between quotes, or as a fontconfig <string>), and for each language the game speaks, in
+    which the tests run it, the face fontconfig prefers among those that have its letters."""
+    faces = {}
+    families = {name for line in run("fc-list", "--format", "%{family}\n").splitlines() for name in line.split(",")}
+    for path in sorted(p for folder in (tests, repo / "ui", repo / "core") for p in folder.rglob("*")):
+        if path.is_file() and path.suffix in TEXT_FILES and path.resolve() != this:
+            for family in sorted(families & set(QUOTED.findall(path.read_text()))):
+                faces.setdefault(f"the face {family}", (path.relative_to(repo), run(
+                    "fc-match", "--format", "%{file}", family)))
+    cmake = repo / "CMakeLists.txt"
+    for language in LANGUAGES.search(cmake.read_text())[1].split():
+        pattern = ":lang=" + language.lower().replace("_", "-")
+        having = set(run("fc-list", "--format", "%{file}\n", pattern).splitlines())
+        preferred = run("fc-match", "--sort", "--format", "%{file}\n", pattern).splitlines()
+        faces[f"the letters of {language}"] = (cmake.relative_to(repo), next((f for f in preferred if f in having), None))
+    return faces
+
+
 def installed_programs(words):
     """The words that name a program on PATH rather than a shell builtin, keyword or function of
     the tests, with the program's path; and the absolute paths of installed programs."""
@@ -236,6 +262,12 @@ def main():
     failures = list(skip_paths())
     found = programs_of_tests()
     programs = installed_programs(found)
+    for word, (where, file) in faces_of_tests().items():
+        found[word] = where
+        if file:
+            programs[word] = file
+        else:
+            failures.append(f"{word} ({where}): no face installed here has them")
     reached = reached_from(listed_packages())
     owner_of = owners(set(programs.values()))
     for word, path in sorted(programs.items()):
