@@ -178,19 +178,24 @@ def programs_of_tests():
     return found
 
 
-def faces_of_tests():
-    """The faces the tests ask fontconfig for, each with where it is asked for and its file (None
-    when no face here will do): every installed family that the tests or the game's code name
-    (between quotes, or as a fontconfig <string>), and for each language the game speaks, in
-    which the tests run it, the face fontconfig prefers among those that have its letters."""
+def named_faces():
+    """Each installed font family that the tests or the game's code name (between quotes, or as a
+    fontconfig <string>), with the first file naming it and the family's file."""
     faces = {}
     families = {name for line in run("fc-list", "--format", "%{family}\n").splitlines() for name in line.split(",")}
     for path in sorted(p for folder in (tests, repo / "ui", repo / "core") for p in folder.rglob("*")):
         if path.is_file() and path.suffix in TEXT_FILES and path.resolve() != this:
             for family in sorted(families & set(QUOTED.findall(path.read_text()))):
-                faces.setdefault(f"the face {family}", (path.relative_to(repo), run(
-                    "fc-match", "--format", "%{file}", family)))
+                faces.setdefault(f"the face {family}",
+                                 (path.relative_to(repo), run("fc-match", "--format", "%{file}", family)))
+    return faces
+
+
+def language_faces():
+    """For each language the game speaks, as the tests run it, the file of the face fontconfig
+    prefers among those that have its letters (None when none here has them)."""
     cmake = repo / "CMakeLists.txt"
+    faces = {}
     for language in LANGUAGES.search(cmake.read_text())[1].split():
         pattern = ":lang=" + language.lower().replace("_", "-")
         having = set(run("fc-list", "--format", "%{file}\n", pattern).splitlines())
@@ -262,7 +267,7 @@ def main():
     failures = list(skip_paths())
     found = programs_of_tests()
     programs = installed_programs(found)
-    for word, (where, file) in faces_of_tests().items():
+    for word, (where, file) in (named_faces() | language_faces()).items():
         found[word] = where
         if file:
             programs[word] = file
