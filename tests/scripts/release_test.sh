@@ -17,9 +17,9 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # what | the packager's git settings | umask
 cases=(
-    "git's own settings                          | -                                      | 022"
-    "the tarball's modes from the umask, umask 077 | [tar] umask = user                   | 077"
-    "CRLF line ends, a umask that lets groups write | [core] autocrlf = true\n eol = crlf  | 002"
+    "git's own settings                             | -                                     | 022"
+    "the tarball's modes from the umask, umask 077  | [tar] umask = user                    | 077"
+    "CRLF line ends, a umask that lets groups write | [core] autocrlf = true\n eol = crlf | 002"
 )
 # What serves only the repository: CI, Debian's own folder, the git files.
 left_out=(.ci/ debian/ .gitattributes .gitignore)
