@@ -4,9 +4,10 @@
 
 """The Debian package depends on the faces the layout is sized for. The layout names each kind of
 face as a list, taking the first one installed (ui/layout_fonts.cpp); the first of each list that
-fontconfig has here is the face the game draws in, and the package that installed its file must
-be in the Depends of the package tilvar (debian/control), or an installed game falls back to
-another face and its captions run out of their rooms.
+a Debian package installed here is the face the packaged game draws in, and that package must be
+in the Depends of the package tilvar (debian/control), or an installed game falls back to
+another face and its captions run out of their rooms. A face installed here by no package
+(fonts a user copied in) is passed over: no package can depend on it.
 Usage: faces_depended_test.py SOURCE_DIR"""
 
 import email
@@ -34,9 +35,18 @@ def face_file(face):
 
 
 def owner(path):
-    """The package that installed the file (dpkg -S answers "package: path")."""
-    answer = subprocess.run(["dpkg", "-S", path], capture_output=True, text=True, check=True).stdout
-    return answer.split(":")[0]
+    """The package that installed the file (dpkg -S answers "package: path"), None for no package."""
+    answer = subprocess.run(["dpkg", "-S", path], capture_output=True, text=True)
+    return answer.stdout.split(":")[0] if answer.returncode == 0 else None
+
+
+def packaged_face(names):
+    """The first of the faces that a package installed here, with that package; None for none."""
+    for face in names:
+        package = (file := face_file(face)) and owner(file)
+        if package:
+            return face, package
+    return None
 
 
 def depends(source):
@@ -53,14 +63,14 @@ def main():
     if len(faces) < 2:
         failures.append(f"ui/layout_fonts.cpp names {len(faces)} lists of faces, not the sans and the serif")
     for names in faces:
-        found = next(((face, file) for face in names if (file := face_file(face))), None)
+        found = packaged_face(names)
         if found is None:
-            failures.append(f"none of {names} is installed here")
-        elif (package := owner(found[1])) not in depended:
-            failures.append(f"{found[0]} ({found[1]}) comes from {package}, which tilvar does not depend on "
+            failures.append(f"no package installed here has any of {names}")
+        elif found[1] not in depended:
+            failures.append(f"{found[0]} comes from {found[1]}, which tilvar does not depend on "
                             f"(it depends on {', '.join(sorted(depended)) or 'nothing but what debhelper fills in'})")
         else:
-            print(f"ok: {found[0]}, the first of {names} installed here, comes from {package}, a dependency")
+            print(f"ok: {found[0]}, the first of {names} a package installed here, comes from {found[1]}, a dependency")
     for failure in failures:
         print(f"FAIL: {failure}", file=sys.stderr)
     return 1 if failures else 0
