@@ -5,7 +5,8 @@
 """The tools check (tools_listed_test.py) finds what it is for: each row is a small repository of
 one test file, the languages of its CMakeLists.txt and one list of packages, and what the check
 must say of it (nothing, for a row that must pass). A program is found wherever a test stands,
-however deep, and in each place shell puts a command; arithmetic names none.
+however deep, and in each place shell puts a command; arithmetic, comments and here-documents
+name none.
 Usage: tools_listed_finds_faults_test.py"""
 
 import subprocess
@@ -32,6 +33,8 @@ CASES = [
      "timeout 5 env A=1 xdotool key a && echo ok\n", BASE, "de", UNLISTED_TOOL),
     ("words of arithmetic name no program", "tests/e2e/lib/drive.sh",
      "(( xdotool > 1 )) && echo $(( xdotool + 1 ))\n", BASE, "de", None),
+    ("words of comments and here-documents name no program", "tests/e2e/lib/drive.sh",
+     "# xdotool key a\ncat <<EOF\nxdotool key a\nEOF\n", BASE, "de", None),
     ("a face a test names, from an unlisted package", "tests/ui/fonts/serif.conf",
      "<string>Liberation Serif</string>\n", BASE, "de",
      "the face Liberation Serif (tests/ui/fonts/serif.conf) comes from fonts-liberation, which no list"),
@@ -57,7 +60,7 @@ def main():
             result = subprocess.run([sys.executable, str(CHECK), folder], capture_output=True, text=True)
         said = result.stderr
         ok = (result.returncode == 0) if expected is None else (result.returncode == 1 and expected in said)
-        print(f"{'ok' if ok else 'FAIL'}: {what}" + ("" if ok else f": the check said {said!r}"))
+        print(f"{'ok' if ok else 'FAIL'}: {what}" + ("" if ok else f": the check exited {result.returncode}, saying {said!r}"))
         failed |= not ok
     return 1 if failed else 0
 
