@@ -6,10 +6,11 @@
 fontconfig for comes from a package that scripts/lib/packages.sh names, or that one it names
 depends on, or that every Debian has: on this machine, which has them all, a list that lost one
 fails here as it would on a new machine. They are read from the tests themselves: the words in a
-command's place in their shell scripts (read with shlex), the commands their Python scripts run and
-the modules they import, the absolute paths of programs either names, the installed font families
-they or the game's code name, and the face that gives each of the game's languages its letters. And no test passes over a missing tool: none has a way to skip, and CMake looks for
-no program that it may not find.
+command's place in their shell scripts (read with shlex), the commands their Python scripts run
+and the modules they import, the absolute paths of programs either names, the installed font
+families they or the game's code name, and the face that gives each of the game's languages its
+letters. And no test passes over a missing tool: none has a way to skip, and CMake looks for no
+program that it may not find.
 Usage: tools_listed_test.py REPO"""
 
 import ast
