@@ -60,7 +60,7 @@ def main():
             result = subprocess.run([sys.executable, str(CHECK), folder], capture_output=True, text=True)
         said = result.stderr
         ok = (result.returncode == 0) if expected is None else (result.returncode == 1 and expected in said)
-        print(f"{'ok' if ok else 'FAIL'}: {what}" + ("" if ok else f": the check exited {result.returncode}, saying {said!r}"))
+        print(f"ok: {what}" if ok else f"FAIL: {what}: the check exited {result.returncode}, saying {said!r}")
         failed |= not ok
     return 1 if failed else 0
 

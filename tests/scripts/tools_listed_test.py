@@ -201,7 +201,8 @@ def language_faces():
         pattern = ":lang=" + language.lower().replace("_", "-")
         having = set(run("fc-list", "--format", "%{file}\n", pattern).splitlines())
         preferred = run("fc-match", "--sort", "--format", "%{file}\n", pattern).splitlines()
-        faces[f"the letters of {language}"] = (cmake.relative_to(repo), next((f for f in preferred if f in having), None))
+        best = next((file for file in preferred if file in having), None)
+        faces[f"the letters of {language}"] = (cmake.relative_to(repo), best)
     return faces
 
 
