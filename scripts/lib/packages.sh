@@ -55,5 +55,6 @@ test_packages=(
     gstreamer1.0-tools gstreamer1.0-pipewire gstreamer1.0-plugins-base gstreamer1.0-plugins-good   # frames of the screen cast: pipewiresrc, videoconvert, pngenc
     desktop-file-utils appstream    # the desktop entry's and the metainfo's validators
     reuse git                       # the licence check, of the files git tracks in a clone
+    xz-utils                        # scripts/release's compression, which the release's test runs
     groff man-db                    # rendering the manual page with every warning on
 )

@@ -2,18 +2,21 @@
 # SPDX-FileCopyrightText: 2026 The Tilvar developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""Every program the tests call, and every Python module they import, comes from a package that
-scripts/lib/packages.sh names, or that one it names depends on, or that every Debian has: on this
-machine, which has them all, a list that lost one fails here as it would on a new machine. They
-are read from the tests themselves: the words in a command's place in their shell scripts, the
-commands their Python scripts run and the modules they import, and the absolute paths of programs
-either names. And no test passes over a missing tool: none has a way to skip, and CMake looks for
-no program that it may not find.
+"""Every program the tests call, every Python module they import and every face they ask
+fontconfig for comes from a package that scripts/lib/packages.sh names, or that one it names
+depends on, or that every Debian has: on this machine, which has them all, a list that lost one
+fails here as it would on a new machine. They are read from the tests themselves: the words in a
+command's place in their shell scripts (read with shlex), the commands their Python scripts run
+and the modules they import, the absolute paths of programs either names, the installed font
+families they or the game's code name, and the face that gives each of the game's languages its
+letters. And no test passes over a missing tool: none has a way to skip, and CMake looks for no
+program that it may not find.
 Usage: tools_listed_test.py REPO"""
 
 import ast
 import os
 import re
+import shlex
 import subprocess
 import sys
 from pathlib import Path
@@ -36,6 +39,10 @@ COMMAND_AFTER = {"(", "<(", ">(", "{", "!", "then", "do", "else", "elif", "if", 
 WRAPPERS = {"env": 0, "setsid": 0, "nohup": 0, "sudo": 0, "dbus-run-session": 0, "xvfb-run": 0, "timeout": 0,
             "spawn": 1}
 OPERATORS = "();<>|&\n"
+# Where a face's family may be named: the tests' code, CMake files and fontconfig files.
+TEXT_FILES = (".cpp", ".h", ".py", ".sh", ".txt", ".conf")
+QUOTED = re.compile(r"(?<=[\"'>])[^\"'<>\n]+(?=[\"'<])")
+LANGUAGES = re.compile(r"set\(TILVAR_LANGUAGES ([^)]*)\)")
 HERE_DOCUMENT = re.compile(r"(?<!<)<<-?\s*['\"]?(\w+)")
 
 
@@ -45,7 +52,8 @@ def run(*command, env=None):
 
 def shell_code(text):
     """Shell text without its comments and the bodies of its here-documents (text for another
-    program), continued lines joined."""
+    program), continued lines joined. Done by line, as shlex would take a # inside a word
+    (${#list[@]}) for a comment."""
     lines, end = [], None
     for line in re.sub(r"\\\n", " ", text).splitlines():
         if end is not None:
@@ -53,75 +61,54 @@ def shell_code(text):
         elif not line.lstrip().startswith("#"):
             lines.append(re.sub(r"\s#\s.*$", "", line))
             end = next(iter(HERE_DOCUMENT.findall(line)), None)
-    return without_arithmetic("\n".join(lines))
-
-
-def without_arithmetic(code):
-    """Shell code with each $(( )) and (( )) as 0."""
-    start = code.find("((")
-    while start >= 0:
-        end = closing(code, start + 1, "(", ")")
-        code = code[:start - (code[start - 1:start] == "$")] + "0" + code[end:]
-        start = code.find("((")
-    return code
-
-
-def closing(code, start, opening, close):
-    """The index just past the bracket that closes the one before start, over nested quotes."""
-    depth, i = 1, start
-    while i < len(code) and depth:
-        if code[i] in "'\"":
-            i = quoted_end(code, i)
-            continue
-        depth += (code[i] == opening) - (code[i] == close)
-        i += 1
-    return i
-
-
-def quoted_end(code, start):
-    """The index just past the quotation that opens at start, over the $( ) inside double quotes."""
-    quote, i = code[start], start + 1
-    while i < len(code) and code[i] != quote:
-        if quote == '"' and code[i] == "\\":
-            i += 2
-        elif quote == '"' and code.startswith("$(", i):
-            i = closing(code, i + 2, "(", ")")
-        else:
-            i += 1
-    return i + 1
+    return "\n".join(lines)
 
 
 def shell_tokens(code):
-    """The words and operators of shell code, newlines as operators; each word that has a quote
-    in it as None, followed by the words of the command substitutions inside its double quotes."""
-    tokens, i = [], 0
-    while i < len(code):
-        if code[i] in " \t\r":
-            i += 1
-        elif code[i] in OPERATORS:
-            j = i
-            while j < len(code) and code[j] in OPERATORS:
-                j += 1
-            tokens.append(code[i:j])
-            i = j
-        else:
-            j, quoted, inner = i, False, []
-            while j < len(code) and code[j] not in OPERATORS + " \t\r":
-                if code[j] in "'\"":
-                    end = quoted_end(code, j)
-                    inner += [code[k + 2:closing(code, k + 2, "(", ")") - 1]
-                              for k in range(j, end) if code[j] == '"' and code.startswith("$(", k)]
-                    j, quoted = end, True
-                elif code[j] == "\\":
-                    j += 2
-                else:
-                    j += 1
-            tokens.append(None if quoted else code[i:j])
-            for substitution in inner:
-                if not substitution.startswith("("):  # $(( )) is arithmetic
-                    tokens += [";"] + shell_tokens(substitution) + [";"]
-            i = j
+    """The words and operators of shell code as shlex reads them, a newline an operator, without
+    arithmetic; after a word that holds command substitutions (quoted, so shlex keeps them in
+    the word), the tokens of each between separators."""
+    lexer = shlex.shlex(code, posix=True, punctuation_chars=OPERATORS)
+    lexer.whitespace, lexer.whitespace_split, lexer.commenters = " \t\r", True, ""
+    tokens = []
+    for token in without_arithmetic(lexer):
+        tokens.append(token)
+        for substitution in substitutions(token):
+            tokens += [";"] + shell_tokens(substitution) + [";"]
     return tokens
+
+
+def without_arithmetic(tokens):
+    """The tokens without each (( )) and $(( )): arithmetic, whose words name no program. shlex
+    gives brackets only in operator tokens, so counting them there finds the end; what follows
+    the closing brackets in the same token (a ; or &&) stays."""
+    depth = 0
+    for token in tokens:
+        if depth == 0 and not token.startswith("(("):
+            yield token
+            continue
+        if set(token) <= set(OPERATORS):
+            for i, character in enumerate(token):
+                depth += (character == "(") - (character == ")")
+                if depth == 0:
+                    rest = token[i + 1:]
+                    break
+            if depth == 0 and rest:
+                yield rest
+
+
+def substitutions(word):
+    """The commands of each $( ) in a word, arithmetic's $(( )) aside."""
+    found, start = [], word.find("$(")
+    while start >= 0:
+        depth, end = 1, start + 2
+        while end < len(word) and depth:
+            depth += (word[end] == "(") - (word[end] == ")")
+            end += 1
+        if not word.startswith("$((", start):
+            found.append(word[start + 2:end - 1])
+        start = word.find("$(", end)
+    return found
 
 
 def shell_commands(code):
@@ -129,15 +116,13 @@ def shell_commands(code):
     tokens = shell_tokens(code) + ["\n"]
     commands, expect, names_to_pass = [], True, 0
     for before, token, after in zip(["\n"] + tokens, tokens, tokens[1:]):
-        if token is None:
-            expect = False
-        elif token in COMMAND_AFTER or (set(token) <= set(OPERATORS) and set(token) & set(";|&\n(")):
+        if token in COMMAND_AFTER or (set(token) <= set(OPERATORS) and set(token) & set(";|&\n(")):
             expect = True
         elif not expect or "=" in token or token.startswith("-") or re.fullmatch(r"[\d.]+|[A-Z_]+", token):
             pass  # an argument; an assignment before the command; a wrapper's option, time or variable
         elif names_to_pass:
             names_to_pass -= 1
-        elif not ((after or "").startswith(")") and "\n" in (before or "")):  # a pattern of a case
+        elif not (after.startswith(")") and "\n" in before):  # a pattern of a case
             commands.append(token)
             expect, names_to_pass = token in WRAPPERS, WRAPPERS.get(token, 0)
     return commands
@@ -192,6 +177,33 @@ def programs_of_tests():
         for word in words:
             found.setdefault(word, path.relative_to(repo))
     return found
+
+
+def named_faces():
+    """Each installed font family that the tests or the game's code name (between quotes, or as a
+    fontconfig <string>), with the first file naming it and the family's file."""
+    faces = {}
+    families = {name for line in run("fc-list", "--format", "%{family}\n").splitlines() for name in line.split(",")}
+    for path in sorted(p for folder in (tests, repo / "ui", repo / "core") for p in folder.rglob("*")):
+        if path.is_file() and path.suffix in TEXT_FILES and path.resolve() != this:
+            for family in sorted(families & set(QUOTED.findall(path.read_text()))):
+                faces.setdefault(f"the face {family}",
+                                 (path.relative_to(repo), run("fc-match", "--format", "%{file}", family)))
+    return faces
+
+
+def language_faces():
+    """For each language the game speaks, as the tests run it, the file of the face fontconfig
+    prefers among those that have its letters (None when none here has them)."""
+    cmake = repo / "CMakeLists.txt"
+    faces = {}
+    for language in LANGUAGES.search(cmake.read_text())[1].split():
+        pattern = ":lang=" + language.lower().replace("_", "-")
+        having = set(run("fc-list", "--format", "%{file}\n", pattern).splitlines())
+        preferred = run("fc-match", "--sort", "--format", "%{file}\n", pattern).splitlines()
+        best = next((file for file in preferred if file in having), None)
+        faces[f"the letters of {language}"] = (cmake.relative_to(repo), best)
+    return faces
 
 
 def installed_programs(words):
@@ -257,6 +269,12 @@ def main():
     failures = list(skip_paths())
     found = programs_of_tests()
     programs = installed_programs(found)
+    for word, (where, file) in (named_faces() | language_faces()).items():
+        found[word] = where
+        if file:
+            programs[word] = file
+        else:
+            failures.append(f"{word} ({where}): no face installed here has them")
     reached = reached_from(listed_packages())
     owner_of = owners(set(programs.values()))
     for word, path in sorted(programs.items()):

@@ -4,8 +4,10 @@
 // When the news of play is told and what one piece holds, for events in quick succession: each
 // row plays events at given times (in ms) on a known deal and lists each piece of news told, with
 // its time. The news waits on a countdown wound by hand, so the times are exact and no row
-// depends on the machine's speed.
+// depends on the machine's speed. The game's own countdown, on Qt's clock, is held to the same
+// contract on its own.
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <QWidget>
 
@@ -164,6 +166,43 @@ private slots:
         }
         desk.countdown().runUntil(1'000'000);
         QCOMPARE(desk.told, told);
+    }
+
+    // A second start before the first wait ends starts the wait afresh: one call, the second's,
+    // no sooner than its wait after it. Only that lower bound is timed (a coarse QTimer may end
+    // up to 5 % early); the latest it may come is QTRY's generous timeout, which load cannot
+    // reach.
+    void theGameCountdownWaitsFromTheLastStart_data()
+    {
+        QTest::addColumn<int>("firstWait");
+        QTest::addColumn<int>("secondWait");
+        QTest::newRow("a shorter second wait ends the wait sooner") << 60'000 << 100;
+        QTest::newRow("a longer second wait puts the call off") << 100 << 1'000;
+    }
+
+    void theGameCountdownWaitsFromTheLastStart()
+    {
+        QFETCH(int, firstWait);
+        QFETCH(int, secondWait);
+        TimerCountdown countdown;
+        QStringList calls;
+        QElapsedTimer sinceSecondStart;
+        qint64 calledAfter = -1;
+        countdown.start(std::chrono::milliseconds(firstWait), [&] { calls << "first"; });
+        sinceSecondStart.start();
+        countdown.start(std::chrono::milliseconds(secondWait), [&] {
+            calls << "second";
+            calledAfter = sinceSecondStart.elapsed();
+        });
+        const int latest = secondWait + 5'000;
+        QTRY_VERIFY2_WITH_TIMEOUT(!calls.isEmpty(),
+            qPrintable(QStringLiteral("no call within %1 ms of the second start").arg(latest)), latest);
+        QVERIFY2(calledAfter >= secondWait * 95 / 100,
+            qPrintable(QStringLiteral("called %1 ms after the second start, before its wait of %2 ms")
+                           .arg(calledAfter)
+                           .arg(secondWait)));
+        QTest::qWait(200);
+        QCOMPARE(calls, QStringList{"second"});
     }
 };
 
