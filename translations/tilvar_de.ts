@@ -14,11 +14,6 @@
         <translation>Ein Klick dreht Block %1: %2</translation>
     </message>
     <message>
-        <source>Time</source>
-        <extracomment>The accessible name of the clock; a screen reader reads the time after it.</extracomment>
-        <translation>Zeit</translation>
-    </message>
-    <message>
         <source>Row %1, column %2: %3</source>
         <extracomment>A cell as a screen reader names it; %1: its row, %2: its column (1 to 3); %3: its number, or nothing before the first game.</extracomment>
         <translation>Zeile %1, Spalte %2: %3</translation>
@@ -71,12 +66,17 @@
     <message>
         <source>&amp;Exit Game</source>
         <extracomment>Button; &amp; marks its access key, unique among the three buttons. About 10 letters fit.</extracomment>
-        <translation>Spiel b&amp;eenden</translation>
+        <translation>B&amp;eenden</translation>
     </message>
     <message>
         <source>I&apos;m too stupid to play this...</source>
         <extracomment>Tool tip of Exit Game: the player who gives up, mocking themselves.</extracomment>
         <translation>Ich bin zu doof für dieses Spiel...</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <extracomment>The clock as a screen reader names it; %1: the time it shows, hours:minutes:seconds.</extracomment>
+        <translation>Zeit: %1</translation>
     </message>
 </context>
 <context>
@@ -136,9 +136,19 @@
         <source>Block %1 turned %n times: %2</source>
         <extracomment>The same block turned %n times in a row (3 or more); %1: the block; %2: its four numbers.</extracomment>
         <translation>
-            <numerusform>Block %1 %n-mal gedreht: %2</numerusform>
-            <numerusform>Block %1 %n-mal gedreht: %2</numerusform>
+            <numerusform>%n-mal Block %1 gedreht: %2</numerusform>
+            <numerusform>%n-mal Block %1 gedreht: %2</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the numbers of a list, as in &quot;cells 2, 3, 5, 6&quot; or &quot;Row 1: 2, 6, 3&quot;; the blank after it is part of the text. A screen reader reads it, and braille shows it as written.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>. </source>
+        <extracomment>Between two sentences of the news, as in &quot;You win. Block 4 turned: 5, 6, 8, 9&quot;; the blank after it is part of the text. A screen reader reads it, and braille shows it as written.</extracomment>
+        <translation>. </translation>
     </message>
 </context>
 <context>

@@ -11,32 +11,27 @@
     <message>
         <source>A click turns block %1: %2</source>
         <extracomment>What a click on a cell does; %1: the block, 1 to 4; %2: its cells, e.g. &quot;cells 1, 2, 4, 5&quot;.</extracomment>
-        <translation>Un clic fait tourner le bloc %1 : %2</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <extracomment>The accessible name of the clock; a screen reader reads the time after it.</extracomment>
-        <translation>Temps</translation>
+        <translation>Un clic fait tourner le bloc %1 : %2</translation>
     </message>
     <message>
         <source>Row %1, column %2: %3</source>
         <extracomment>A cell as a screen reader names it; %1: its row, %2: its column (1 to 3); %3: its number, or nothing before the first game.</extracomment>
-        <translation>Ligne %1, colonne %2 : %3</translation>
+        <translation>Ligne %1, colonne %2 : %3</translation>
     </message>
     <message>
         <source>Row %1, column %2: %3, in the highlighted block</source>
         <extracomment>As &quot;Row %1, column %2: %3&quot;, for a cell of the block the pointer highlights.</extracomment>
-        <translation>Ligne %1, colonne %2 : %3, dans le bloc en surbrillance</translation>
+        <translation>Ligne %1, colonne %2 : %3, dans le bloc en surbrillance</translation>
     </message>
     <message>
         <source>Correct position: %1</source>
         <extracomment>The count&apos;s accessible name: how many numbers stand in their place, &quot;00&quot; to &quot;09&quot;.</extracomment>
-        <translation>Bien placés : %1</translation>
+        <translation>Bien placés : %1</translation>
     </message>
     <message>
         <source>Click me to rotate the number</source>
         <extracomment>Tool tip of every cell, spoken by the number itself: playful.</extracomment>
-        <translation>Clique-moi, je tourne !</translation>
+        <translation>Clique sur moi, je tourne !</translation>
     </message>
     <message>
         <source>Time :</source>
@@ -56,7 +51,7 @@
     <message>
         <source>Let&apos;s get it on !!</source>
         <extracomment>Tool tip of Start Game: an over-eager cheer.</extracomment>
-        <translation>C&apos;est parti mon kiki !!</translation>
+        <translation>C&apos;est parti mon kiki !!</translation>
     </message>
     <message>
         <source>&amp;About...</source>
@@ -66,7 +61,7 @@
     <message>
         <source>Who make me ??</source>
         <extracomment>Tool tip of About: the button asks, in clumsy grammar on purpose, who made it.</extracomment>
-        <translation>Qui moi fabriquer ??</translation>
+        <translation>Qui moi fabriquer ??</translation>
     </message>
     <message>
         <source>&amp;Exit Game</source>
@@ -78,13 +73,18 @@
         <extracomment>Tool tip of Exit Game: the player who gives up, mocking themselves.</extracomment>
         <translation>Je suis trop nul pour jouer à ça...</translation>
     </message>
+    <message>
+        <source>Time: %1</source>
+        <extracomment>The clock as a screen reader names it; %1: the time it shows, hours:minutes:seconds.</extracomment>
+        <translation>Temps : %1</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
     <message>
         <source>You Win !!</source>
         <extracomment>Title of the window that congratulates on a win, as the picture shows it: a cheer.</extracomment>
-        <translation>Gagné !!</translation>
+        <translation>Gagné !!</translation>
     </message>
     <message>
         <source>Well done</source>
@@ -110,35 +110,45 @@
     <message>
         <source>Correct position: %1</source>
         <extracomment>How many numbers stand in their place, 0 to 9.</extracomment>
-        <translation>Bien placés : %1</translation>
+        <translation>Bien placés : %1</translation>
     </message>
     <message>
         <source>Block %1 highlighted: %2</source>
         <extracomment>%2: the block&apos;s cells, e.g. &quot;cells 1, 2, 4, 5&quot;.</extracomment>
-        <translation>Bloc %1 en surbrillance : %2</translation>
+        <translation>Bloc %1 en surbrillance : %2</translation>
     </message>
     <message>
         <source>Row %1: %2</source>
         <extracomment>%1: the row, 1 to 3 from the top; %2: its three numbers, e.g. &quot;2, 6, 3&quot;.</extracomment>
-        <translation>Ligne %1 : %2</translation>
+        <translation>Ligne %1 : %2</translation>
     </message>
     <message>
         <source>Block %1 turned: %2</source>
         <extracomment>%1: the block, 1 to 4; %2: its four numbers after the turn, e.g. &quot;4, 1, 6, 2&quot;.</extracomment>
-        <translation>Bloc %1 tourné : %2</translation>
+        <translation>Bloc %1 tourné : %2</translation>
     </message>
     <message>
         <source>Block %1 turned twice: %2</source>
         <extracomment>The same block turned twice in a row; %1: the block; %2: its four numbers.</extracomment>
-        <translation>Bloc %1 tourné deux fois : %2</translation>
+        <translation>Bloc %1 tourné deux fois : %2</translation>
     </message>
     <message numerus="yes">
         <source>Block %1 turned %n times: %2</source>
         <extracomment>The same block turned %n times in a row (3 or more); %1: the block; %2: its four numbers.</extracomment>
         <translation>
-            <numerusform>Bloc %1 tourné %n fois : %2</numerusform>
-            <numerusform>Bloc %1 tourné %n fois : %2</numerusform>
+            <numerusform>Bloc %1 tourné %n fois : %2</numerusform>
+            <numerusform>Bloc %1 tourné %n fois : %2</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the numbers of a list, as in &quot;cells 2, 3, 5, 6&quot; or &quot;Row 1: 2, 6, 3&quot;; the blank after it is part of the text. A screen reader reads it, and braille shows it as written.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>. </source>
+        <extracomment>Between two sentences of the news, as in &quot;You win. Block 4 turned: 5, 6, 8, 9&quot;; the blank after it is part of the text. A screen reader reads it, and braille shows it as written.</extracomment>
+        <translation>. </translation>
     </message>
 </context>
 <context>

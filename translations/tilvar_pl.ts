@@ -14,11 +14,6 @@
         <translation>Kliknięcie obraca blok %1: %2</translation>
     </message>
     <message>
-        <source>Time</source>
-        <extracomment>The accessible name of the clock; a screen reader reads the time after it.</extracomment>
-        <translation>Czas</translation>
-    </message>
-    <message>
         <source>Row %1, column %2: %3</source>
         <extracomment>A cell as a screen reader names it; %1: its row, %2: its column (1 to 3); %3: its number, or nothing before the first game.</extracomment>
         <translation>Wiersz %1, kolumna %2: %3</translation>
@@ -31,7 +26,7 @@
     <message>
         <source>Correct position: %1</source>
         <extracomment>The count&apos;s accessible name: how many numbers stand in their place, &quot;00&quot; to &quot;09&quot;.</extracomment>
-        <translation>Na miejscu: %1</translation>
+        <translation>Dobrze ułożone: %1</translation>
     </message>
     <message>
         <source>Click me to rotate the number</source>
@@ -46,7 +41,7 @@
     <message>
         <source>Correct position</source>
         <extracomment>Caption above the count of numbers in their place; one line of about 15 letters fits.</extracomment>
-        <translation>Na miejscu</translation>
+        <translation>Dobrze ułożone</translation>
     </message>
     <message>
         <source>&amp;Start Game</source>
@@ -77,6 +72,11 @@
         <source>I&apos;m too stupid to play this...</source>
         <extracomment>Tool tip of Exit Game: the player who gives up, mocking themselves.</extracomment>
         <translation>Jestem za głupi na tę grę...</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <extracomment>The clock as a screen reader names it; %1: the time it shows, hours:minutes:seconds.</extracomment>
+        <translation>Czas: %1</translation>
     </message>
 </context>
 <context>
@@ -110,7 +110,7 @@
     <message>
         <source>Correct position: %1</source>
         <extracomment>How many numbers stand in their place, 0 to 9.</extracomment>
-        <translation>Na miejscu: %1</translation>
+        <translation>Dobrze ułożone: %1</translation>
     </message>
     <message>
         <source>Block %1 highlighted: %2</source>
@@ -140,6 +140,16 @@
             <numerusform>Blok %1 obrócony %n razy: %2</numerusform>
             <numerusform>Blok %1 obrócony %n razy: %2</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the numbers of a list, as in &quot;cells 2, 3, 5, 6&quot; or &quot;Row 1: 2, 6, 3&quot;; the blank after it is part of the text. A screen reader reads it, and braille shows it as written.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>. </source>
+        <extracomment>Between two sentences of the news, as in &quot;You win. Block 4 turned: 5, 6, 8, 9&quot;; the blank after it is part of the text. A screen reader reads it, and braille shows it as written.</extracomment>
+        <translation>. </translation>
     </message>
 </context>
 <context>

@@ -14,11 +14,6 @@
         <translation>点击旋转第 %1 块：%2</translation>
     </message>
     <message>
-        <source>Time</source>
-        <extracomment>The accessible name of the clock; a screen reader reads the time after it.</extracomment>
-        <translation>时间</translation>
-    </message>
-    <message>
         <source>Row %1, column %2: %3</source>
         <extracomment>A cell as a screen reader names it; %1: its row, %2: its column (1 to 3); %3: its number, or nothing before the first game.</extracomment>
         <translation>第 %1 行，第 %2 列：%3</translation>
@@ -77,6 +72,11 @@
         <source>I&apos;m too stupid to play this...</source>
         <extracomment>Tool tip of Exit Game: the player who gives up, mocking themselves.</extracomment>
         <translation>我太笨了，玩不来这个……</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <extracomment>The clock as a screen reader names it; %1: the time it shows, hours:minutes:seconds.</extracomment>
+        <translation>时间：%1</translation>
     </message>
 </context>
 <context>
@@ -138,6 +138,16 @@
         <translation>
             <numerusform>第 %1 块旋转了 %n 次：%2</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the numbers of a list, as in &quot;cells 2, 3, 5, 6&quot; or &quot;Row 1: 2, 6, 3&quot;; the blank after it is part of the text. A screen reader reads it, and braille shows it as written.</extracomment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>. </source>
+        <extracomment>Between two sentences of the news, as in &quot;You win. Block 4 turned: 5, 6, 8, 9&quot;; the blank after it is part of the text. A screen reader reads it, and braille shows it as written.</extracomment>
+        <translation>。</translation>
     </message>
 </context>
 <context>

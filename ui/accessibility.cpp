@@ -54,9 +54,10 @@ public:
     }
 };
 
-// The clock reads as its own name followed by the time it shows, looked up when asked. It
-// announces nothing (Qt has no polite live region on every release the game runs on): its label
-// carries a fixed accessible name, which also keeps QLabel from sending a name change every tick.
+// The clock reads as its name with the time it shows filled in, looked up when asked. It announces
+// nothing (Qt has no polite live region on every release the game runs on): its label carries as
+// its fixed accessible name the translated pattern, "Time: %1", which also keeps QLabel from
+// sending a name change every tick.
 class ClockAccessible : public QAccessibleWidget {
 public:
     explicit ClockAccessible(QLabel* clock) : QAccessibleWidget(clock, QAccessible::StaticText) {}
@@ -64,7 +65,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return widget()->accessibleName() + QStringLiteral(": ") + static_cast<QLabel*>(widget())->text();
+            return widget()->accessibleName().arg(static_cast<QLabel*>(widget())->text());
         return QAccessibleWidget::text(t);
     }
 };

@@ -14,7 +14,7 @@ void InstallAccessibility();
 // How one of the game window's own controls reads, where Qt's own reading does not serve.
 enum class Reading {
     CellBox,  // the one object of its cell, its label hidden behind it
-    Clock,    // a QLabel: its name and the time it shows, with no announcement of each tick
+    Clock,    // a QLabel named by a pattern ("Time: %1") that the time it shows fills in when read
     Caption,  // left out: the name of the control it labels carries its words
 };
 

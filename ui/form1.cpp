@@ -124,8 +124,8 @@ void Form1::describeForScreenReaders()
             tr("A click turns block %1: %2").arg(block).arg(CellsText(game_, block)));
     }
     names_.add(correctlbl_, [this] { return countName(); });
-    //: The accessible name of the clock; a screen reader reads the time after it.
-    timelbl_->setAccessibleName(tr("Time"));
+    //: The clock as a screen reader names it; %1: the time it shows, hours:minutes:seconds.
+    timelbl_->setAccessibleName(tr("Time: %1"));
 }
 
 QString Form1::cellName(int cell) const

@@ -11,7 +11,21 @@ QString CellsText(const tilvar::Puzzle& game, int block)
     for (int cell : game.CellsOf(block))
         cells << QString::number(cell);
     //: The cells of a block, read after a colon: "cells 2, 3, 5, 6".
-    return PlayNews::tr("cells %1").arg(cells.join(QStringLiteral(", ")));
+    return PlayNews::tr("cells %1").arg(cells.join(PlayNews::listSeparator()));
+}
+
+QString PlayNews::listSeparator()
+{
+    //: Between the numbers of a list, as in "cells 2, 3, 5, 6" or "Row 1: 2, 6, 3"; the blank
+    //: after it is part of the text. A screen reader reads it, and braille shows it as written.
+    return tr(", ");
+}
+
+QString PlayNews::sentenceSeparator()
+{
+    //: Between two sentences of the news, as in "You win. Block 4 turned: 5, 6, 8, 9"; the blank
+    //: after it is part of the text. A screen reader reads it, and braille shows it as written.
+    return tr(". ");
 }
 
 void PlayNews::dealt()
@@ -50,7 +64,7 @@ QString PlayNews::take()
         //: %2: the block's cells, e.g. "cells 1, 2, 4, 5".
         parts << tr("Block %1 highlighted: %2").arg(highlighted_).arg(CellsText(game_, highlighted_));
     clear();
-    return parts.join(QStringLiteral(". "));
+    return parts.join(sentenceSeparator());
 }
 
 void PlayNews::clear()
@@ -70,9 +84,9 @@ QString PlayNews::rowsText() const
         for (int cell = 3 * row + 1; cell <= 3 * row + 3; ++cell)
             numbers << QString::number(game_.state().board[cell]);
         //: %1: the row, 1 to 3 from the top; %2: its three numbers, e.g. "2, 6, 3".
-        rows << tr("Row %1: %2").arg(row + 1).arg(numbers.join(QStringLiteral(", ")));
+        rows << tr("Row %1: %2").arg(row + 1).arg(numbers.join(listSeparator()));
     }
-    return rows.join(QStringLiteral(". "));
+    return rows.join(sentenceSeparator());
 }
 
 // "Block 1 turned twice: 4, 1, 6, 2", each block with its numbers as they stand now.
@@ -81,7 +95,7 @@ QString PlayNews::turnsText() const
     QStringList turns;
     for (const auto& [block, times] : turns_)
         turns << turnText(times).arg(block).arg(numbersText(block));
-    return turns.join(QStringLiteral(". "));
+    return turns.join(sentenceSeparator());
 }
 
 // A block turned once, twice or more often in a row, with %1 for the block and %2 for its numbers.
@@ -102,5 +116,5 @@ QString PlayNews::numbersText(int block) const
     QStringList numbers;
     for (int cell : game_.CellsOf(block))
         numbers << QString::number(game_.state().board[cell]);
-    return numbers.join(QStringLiteral(", "));
+    return numbers.join(listSeparator());
 }

@@ -36,6 +36,10 @@ public:
     // then starts afresh.
     QString take();
 
+    // The language's ", " between the numbers of a list and ". " between sentences.
+    static QString listSeparator();
+    static QString sentenceSeparator();
+
 private:
     void clear();
     QString rowsText() const;

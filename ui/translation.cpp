@@ -4,23 +4,40 @@
 #include "translation.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QDir>
 #include <QLocale>
 #include <QTranslator>
 
 namespace {
 
 // Where the build puts the compiled translations, tilvar_<language>.qm (ui/CMakeLists.txt).
-const QString kTranslations = QStringLiteral(":/i18n/tilvar_");
+const QString kTranslations = QStringLiteral(":/i18n/");
 
-// The translation for one language: for its territory's variant ("pt_BR") or else its language
-// alone ("de" for "de-AT"). QLocale reads a language alone as its main territory ("pt" as Brazil).
-QString TranslationOf(const QLocale& locale)
+// The compiled-in translation that serves `wanted`: its own territory's, else one of the same
+// language in the same script: Portugal's Portuguese reads Brazil's, Singapore's Chinese China's,
+// but Traditional Chinese (Taiwan's) none, as Simplified would be a wrong script to its readers.
+QString TranslationOf(const QLocale& wanted)
 {
-    for (const QString& name : {locale.name(), locale.name().section(u'_', 0, 0)}) {
-        if (QFile::exists(kTranslations + name + QStringLiteral(".qm")))
-            return kTranslations + name + QStringLiteral(".qm");
+    QString sameScript;
+    for (const QString& file : QDir(kTranslations).entryList({QStringLiteral("tilvar_*.qm")})) {
+        const QLocale offered(file.section(u'.', 0, 0).section(u'_', 1));
+        if (offered.language() != wanted.language() || offered.script() != wanted.script())
+            continue;
+        if (offered.territory() == wanted.territory())
+            return kTranslations + file;
+        if (sameScript.isEmpty())
+            sameScript = kTranslations + file;
     }
+    return sameScript;
+}
+
+// The language of the locale that messages follow, as gettext reads it: LC_ALL, else LC_MESSAGES,
+// else LANG. Qt's uiLanguages() leaves it out whenever LANGUAGE is set.
+QString MessagesLocale()
+{
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (QString value = qEnvironmentVariable(variable); !value.isEmpty())
+            return value;
     return QString();
 }
 
@@ -38,9 +55,17 @@ QString TranslationFor(const QStringList& languages)
     return QString();
 }
 
+QStringList DesktopLanguages()
+{
+    QStringList languages = QLocale::system().uiLanguages();
+    if (const QString locale = MessagesLocale(); !locale.isEmpty())
+        languages << locale;
+    return languages;
+}
+
 void SpeakTheDesktopsLanguage(QCoreApplication& app)
 {
-    const QString translation = TranslationFor(QLocale::system().uiLanguages());
+    const QString translation = TranslationFor(DesktopLanguages());
     if (translation.isEmpty())
         return;
     auto* translator = new QTranslator(&app);

@@ -13,7 +13,11 @@ class QCoreApplication;
 // is the texts as written: where English comes first, or none of them has a translation.
 QString TranslationFor(const QStringList& languages);
 
-// Makes the application speak the desktop's language (QLocale::system(): LANGUAGE, LC_ALL,
-// LC_MESSAGES, LANG). Call once the application is made, before any window; English installs
-// nothing.
+// The desktop's languages in gettext's order: LANGUAGE's list (QLocale::system().uiLanguages()),
+// then the messages' locale (LC_ALL, else LC_MESSAGES, else LANG), so that a LANGUAGE the game
+// does not speak gives way to the locale rather than to English.
+QStringList DesktopLanguages();
+
+// Makes the application speak the first of the desktop's languages that it speaks. Call once the
+// application is made, before any window; English installs nothing.
 void SpeakTheDesktopsLanguage(QCoreApplication& app);

@@ -53,6 +53,6 @@ shoot_in de german
 [ "$(changed_pixels english german 233x233+152+112)" -eq 0 ] || fail "the board differs in German"
 [ "$(changed_pixels english german 110x240+20+95)" -gt 200 ] || fail "the side panel shows the English captions"
 echo "ok: under LANGUAGE=de the side panel shows other captions beside the same board"
-expect_names "Spiel starten" "Über" "Spiel beenden" "Zeile 1, Spalte 1: 0" "Richtige Plätze: 00" "Zeit: 00:00:00"
+expect_names "Spiel starten" "Über" "Beenden" "Zeile 1, Spalte 1: 0" "Richtige Plätze: 00" "Zeit: 00:00:00"
 echo "ok: under LANGUAGE=de a screen reader reads the buttons, the cells, the count and the clock in German"
 leave

@@ -46,6 +46,16 @@ private slots:
         }
     }
 
+    // Exit Game ends the game at once: a player who presses English's Start Game or About key,
+    // as the English manual and README name them, must not quit by it in another language.
+    void exitGameTakesNeitherOfEnglishsOtherKeys()
+    {
+        MainWindowHarness game;
+        const QToolButton* exit = game.control<QToolButton>(QStringLiteral("Command3"));
+        const QKeyCombination key = AccessKey(*exit);
+        QVERIFY2(key != (Qt::ALT | Qt::Key_S) && key != (Qt::ALT | Qt::Key_A), qPrintable(exit->text()));
+    }
+
     void accessKeysPressTheirButtonFromAnyFocus_data()
     {
         QTest::addColumn<QString>("focus");

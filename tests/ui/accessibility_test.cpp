@@ -14,21 +14,12 @@
 #include <vector>
 
 #include "cell_blocks.h"
+#include "accessible_reading.h"
 #include "main_window_harness.h"
 
 namespace {
 
 QAccessibleInterface* Interface(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
-
-QString Name(QObject* object) { return Interface(object)->text(QAccessible::Name); }
-
-// The text of the game window's latest notification, or "" when it has none.
-QString News(QWidget& window)
-{
-    QAccessibleInterface* accessible = Interface(&window);
-    QAccessibleInterface* last = accessible->child(accessible->childCount() - 1);
-    return last && last->role() == QAccessible::Notification ? last->text(QAccessible::Name) : QString();
-}
 
 // Carries out one step of a row of theNewsTellsAllThatHappenedSinceTheLast.
 void play(MainWindowHarness& game, const QString& action)
@@ -173,7 +164,7 @@ private slots:
         if (hovered)
             game.hover(hovered);
         for (int i = 1; i <= 9; ++i)
-            QTRY_COMPARE(Name(game.cell(i)->parent()), cells[i - 1]);
+            QTRY_COMPARE(AccessibleName(game.cell(i)->parent()), cells[i - 1]);
     }
 
     void theSidePanelReadsItsValues()
@@ -181,11 +172,11 @@ private slots:
         MainWindowHarness game;
         game.startGame(kScrambled);
         game.tick();
-        QTRY_COMPARE(Name(game.label("correctlbl")), QStringLiteral("Correct position: 2"));
-        QCOMPARE(Name(game.label("timelbl")), QStringLiteral("Time: 00:00:01"));
-        QCOMPARE(Name(game.control(QStringLiteral("Command1"))), QStringLiteral("Start Game"));
-        QCOMPARE(Name(game.control(QStringLiteral("Command2"))), QStringLiteral("About"));
-        QCOMPARE(Name(game.control(QStringLiteral("Command3"))), QStringLiteral("Exit Game"));
+        QTRY_COMPARE(AccessibleName(game.label("correctlbl")), QStringLiteral("Correct position: 2"));
+        QCOMPARE(AccessibleName(game.label("timelbl")), QStringLiteral("Time: 00:00:01"));
+        QCOMPARE(AccessibleName(game.control(QStringLiteral("Command1"))), QStringLiteral("Start Game"));
+        QCOMPARE(AccessibleName(game.control(QStringLiteral("Command2"))), QStringLiteral("About"));
+        QCOMPARE(AccessibleName(game.control(QStringLiteral("Command3"))), QStringLiteral("Exit Game"));
     }
 
     void theCaptionsAreReadOnlyInTheCountAndTheClock()

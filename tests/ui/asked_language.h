@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QTranslator>
 
 #include "translation.h"
 
@@ -14,4 +15,11 @@ inline bool SpeakTheAskedLanguage()
 {
     SpeakTheDesktopsLanguage(*QCoreApplication::instance());
     return !qEnvironmentVariableIsSet("LANGUAGE") || !TranslationFor(QLocale::system().uiLanguages()).isEmpty();
+}
+
+// The language the application speaks: its installed translation's ("de", "pt_BR"), else "en".
+inline QString SpokenLanguage()
+{
+    const auto* translator = QCoreApplication::instance()->findChild<QTranslator*>();
+    return translator ? translator->language() : QStringLiteral("en");
 }

@@ -134,8 +134,9 @@ private slots:
                                    .arg(names[a], Describe(inks[a]), names[b], Describe(inks[b]))));
     }
 
-    // A caption too long for its place would be drawn smaller: each is drawn at the size of its
-    // English caption in the same faces (in English, the size it is).
+    // A caption too long for its place would be drawn smaller: each is drawn at least at the size
+    // of its English caption in the same faces (in English, the size it is). Where a stand-in face
+    // makes the English caption shrink, a shorter translation may keep the layout's size.
     void captionsAreDrawnAsLargeAsTheEnglishOnes_data()
     {
         QTest::addColumn<QString>("name");
@@ -156,7 +157,8 @@ private slots:
         const int english = pixelSize();
         if (translator)
             QCoreApplication::installTranslator(translator);
-        QCOMPARE(translated, english);
+        QVERIFY2(translated >= english,
+            qPrintable(QStringLiteral("drawn at %1 px, English at %2 px").arg(translated).arg(english)));
     }
 
     // Each button shows its whole caption, on its one line (its height is the same in every

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include "accessible_reading.h"
 #include "main_window_harness.h"
 
 namespace {
@@ -95,14 +96,6 @@ private:
 
     QList<std::pair<QString, QString>> texts_;
 };
-
-// The text of the game window's latest notification, or "" when it has none.
-QString News(QWidget& window)
-{
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&window);
-    QAccessibleInterface* last = accessible->child(accessible->childCount() - 1);
-    return last && last->role() == QAccessible::Notification ? last->text(QAccessible::Name) : QString();
-}
 
 }  // namespace
 
