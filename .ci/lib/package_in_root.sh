@@ -114,8 +114,10 @@ installed() {
     apt_install devscripts
     hardening-check /usr/games/tilvar || true
     # The five protections asked for; fortify is proven from the build log (fortified_compiles).
-    # Control-flow and branch protection (the latter checked by Debian 13's tool only) are not
-    # asked for: Debian 12's hardening=+all has no -fcf-protection.
+    # Control-flow protection cannot be had: every compile carries -fcf-protection on Debian 13
+    # and 14, but glibc's start files (Scrt1.o, crti.o, crtn.o) lack the IBT and SHSTK property
+    # there, so the linker drops it from every program (docs/packaging.md). Branch protection is
+    # for arm64 alone.
     local not_asked=(--nofortify --nocfprotection)
     # (--help ends with a status other than 0, which pipefail would take for grep's.)
     grep -q -- --nobranchprotection <<<"$(hardening-check --help 2>&1)" && not_asked+=(--nobranchprotection)
