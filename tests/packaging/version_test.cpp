@@ -45,18 +45,18 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<Spelling>("spelling");
-        const QString source = QStringLiteral(TILVAR_SOURCE_DIR "/");
+        const QString packaging = QStringLiteral(TILVAR_PACKAGING_DIR "/");
 #ifdef TILVAR_DEBIAN_CHANGELOG
         QTest::newRow("Debian changelog, newest entry's upstream version")
             << QStringLiteral(TILVAR_DEBIAN_CHANGELOG) << "^tilvar \\(([^)]*)-[^-)]*\\)" << Spelling::Short;
 #endif
         QTest::newRow("AppStream newest release")
-            << source + "packaging/io.github.tilvar.tilvar.metainfo.xml" << "<release version=\"([^\"]*)\""
+            << packaging + "io.github.tilvar.tilvar.metainfo.xml" << "<release version=\"([^\"]*)\""
             << Spelling::Short;
         QTest::newRow("manual page title line")
-            << source + "packaging/tilvar.6" << "^\\.TH TILVAR 6 \\S+ \"Tilvar ([^\"]*)\"" << Spelling::Short;
+            << packaging + "tilvar.6" << "^\\.TH TILVAR 6 \\S+ \"Tilvar ([^\"]*)\"" << Spelling::Short;
         QTest::newRow("manual page VERSION")
-            << source + "packaging/tilvar.6" << "program version ([0-9.]*[0-9])" << Spelling::Full;
+            << packaging + "tilvar.6" << "program version ([0-9.]*[0-9])" << Spelling::Full;
     }
 
     void everyPlaceStatesTheProgramsVersion()
