@@ -51,7 +51,6 @@ public:
 private:
     void Shuffle();
     void Rescore();
-    void SwapCells(int a, int b);
     void EndWonGame();
 
     PuzzleState state_;

@@ -160,9 +160,9 @@
         <translation>Об игре Tilvar</translation>
     </message>
     <message>
-        <source>Tilvar. Version 1.0. Dorvane 2002</source>
-        <extracomment>The words on the About picture, read by screen readers; Tilvar and Dorvane are names.</extracomment>
-        <translation>Tilvar. Версия 1.0. Dorvane 2002</translation>
+        <source>Tilvar. Version %1. Dorvane 2002</source>
+        <extracomment>The words on the About picture, read by screen readers; Tilvar and Dorvane are names, %1 the version (1.0).</extracomment>
+        <translation>Tilvar. Версия %1. Dorvane 2002</translation>
     </message>
 </context>
 </TS>

@@ -116,7 +116,7 @@ QToolButton* CommandButton(QWidget* parent, const char* name, const QString& cap
 void Form1::buildLayout()
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Tilvar 1.0"));
+    setWindowTitle(QStringLiteral("Tilvar " TILVAR_RELEASE));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(IconOf({QStringLiteral("tilvar.ico"), QStringLiteral("tilvar-48.png"), QStringLiteral("tilvar@2x.png")}));

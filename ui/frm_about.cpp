@@ -11,8 +11,9 @@ frmAbout::frmAbout(const QScreen& screen)
     //: Title of the About window, read by screen readers.
     : PictureWindow(tr("About Tilvar"), QStringLiteral("about"), QSize(323, 302), screen)
 {
-    //: The words on the About picture, read by screen readers; Tilvar and Dorvane are names.
-    setAccessibleDescription(tr("Tilvar. Version 1.0. Dorvane 2002"));
+    //: The words on the About picture, read by screen readers; Tilvar and Dorvane are names, %1 the
+    //: version (1.0).
+    setAccessibleDescription(tr("Tilvar. Version %1. Dorvane 2002").arg(QStringLiteral(TILVAR_RELEASE)));
 }
 
 void frmAbout::keyPressEvent(QKeyEvent* event)

@@ -40,8 +40,8 @@ void PaintOnTheCallingThread()
 std::string Variable(const char* name) { return qEnvironmentVariable(name).toStdString(); }
 
 // Qt's Wayland platform draws GNOME's title bar through its Adwaita decoration plugin, where it
-// has one. The names are compared here rather than given to QDir as a filter, which it turns into
-// a regular expression at a cost in memory to every start, under X11 too (docs/benchmarks.md).
+// has one. The names are compared by hand: a QDir name filter would cost every start a regular
+// expression (docs/benchmarks.md).
 bool WaylandDrawsGnomeTitleBar()
 {
     const QDir decorations(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/wayland-decoration-client"));

@@ -16,8 +16,8 @@ constexpr int kSmallestPixelSize = 8;
 
 // The first of the faces that is installed, else the last asked for by name, which fontconfig's
 // rules map to a face of the same measure (Nimbus for Liberation) or to the system's default of
-// that kind. Installed families are looked up first because asking for a missing one sends
-// fontconfig through those rules, a tenth of the program's start-up.
+// that kind. Installed families are looked up first: asking for a missing one sends fontconfig
+// through those rules, which is slow (docs/benchmarks.md).
 QFont FirstInstalled(const QStringList& faces, int pixelSize, bool bold)
 {
     static const QStringList installed = QFontDatabase::families();

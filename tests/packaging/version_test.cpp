@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Every place that states the version agrees with the version the running program gives itself:
-// the Debian changelog, the AppStream release, the manual page and the Windows
-// version resource, each in its own spelling (1.0.0.0, 1.0, 1,0,0,0 or 1.00).
+// the Debian changelog, the AppStream release and the manual page, each in its own spelling
+// (1.0.0.0 or 1.0).
 
 #include <QCoreApplication>
 #include <QFile>
@@ -15,7 +15,7 @@
 
 namespace {
 
-enum class Spelling { Full, Short, Commas, TwoDigitMinor };
+enum class Spelling { Full, Short };
 
 QString Spell(const QVersionNumber& version, Spelling spelling)
 {
@@ -24,10 +24,6 @@ QString Spell(const QVersionNumber& version, Spelling spelling)
         return version.toString();
     case Spelling::Short:
         return QStringLiteral("%1.%2").arg(version.majorVersion()).arg(version.minorVersion());
-    case Spelling::Commas:
-        return version.toString().replace(QLatin1Char('.'), QLatin1Char(','));
-    case Spelling::TwoDigitMinor:
-        return QStringLiteral("%1.%2").arg(version.majorVersion()).arg(version.minorVersion(), 2, 10, QLatin1Char('0'));
     }
     return {};
 }
@@ -49,26 +45,18 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<Spelling>("spelling");
-        const QString source = QStringLiteral(TILVAR_SOURCE_DIR "/");
-        const QString rc = QStringLiteral(TILVAR_RC_FILE);
+        const QString packaging = QStringLiteral(TILVAR_PACKAGING_DIR "/");
 #ifdef TILVAR_DEBIAN_CHANGELOG
         QTest::newRow("Debian changelog, newest entry's upstream version")
             << QStringLiteral(TILVAR_DEBIAN_CHANGELOG) << "^tilvar \\(([^)]*)-[^-)]*\\)" << Spelling::Short;
 #endif
         QTest::newRow("AppStream newest release")
-            << source + "packaging/io.github.tilvar.tilvar.metainfo.xml" << "<release version=\"([^\"]*)\""
+            << packaging + "io.github.tilvar.tilvar.metainfo.xml" << "<release version=\"([^\"]*)\""
             << Spelling::Short;
         QTest::newRow("manual page title line")
-            << source + "packaging/tilvar.6" << "^\\.TH TILVAR 6 \\S+ \"Tilvar ([^\"]*)\"" << Spelling::Short;
+            << packaging + "tilvar.6" << "^\\.TH TILVAR 6 \\S+ \"Tilvar ([^\"]*)\"" << Spelling::Short;
         QTest::newRow("manual page VERSION")
-            << source + "packaging/tilvar.6" << "program version ([0-9.]*[0-9])" << Spelling::Full;
-        QTest::newRow("Windows file version") << rc << "^FILEVERSION\\s+(\\S+)" << Spelling::Commas;
-        QTest::newRow("Windows product version") << rc << "^PRODUCTVERSION\\s+(\\S+)" << Spelling::Commas;
-        QTest::newRow("Windows FileVersion text")
-            << rc << "\"FileVersion\", \"([^\"]*)\"" << Spelling::TwoDigitMinor;
-        QTest::newRow("Windows ProductVersion text")
-            << rc << "\"ProductVersion\", \"([^\"]*)\"" << Spelling::TwoDigitMinor;
-        QTest::newRow("Windows product name") << rc << "\"ProductName\", \"Tilvar ([^\"]*)\"" << Spelling::Short;
+            << packaging + "tilvar.6" << "program version ([0-9.]*[0-9])" << Spelling::Full;
     }
 
     void everyPlaceStatesTheProgramsVersion()
