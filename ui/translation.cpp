@@ -41,12 +41,25 @@ QString MessagesLocale()
     return QString();
 }
 
+// Whether the entry `language` (read as `locale`) names a language alone that the list has named
+// already. Qt 6.11 ends each entry's run with its language alone ("zh-Hant-TW", ..., "zh"), which
+// QLocale reads in that language's main script: Simplified Chinese for a reader of Traditional.
+bool NamesALanguageAgain(const QString& language, const QLocale& locale,
+    const QList<QLocale::Language>& named)
+{
+    return !language.contains(u'-') && !language.contains(u'_') && named.contains(locale.language());
+}
+
 }  // namespace
 
 QString TranslationFor(const QStringList& languages)
 {
+    QList<QLocale::Language> named;
     for (const QString& language : languages) {
         const QLocale locale(language);
+        if (NamesALanguageAgain(language, locale, named))
+            continue;
+        named << locale.language();
         if (locale.language() == QLocale::English)
             return QString();
         if (const QString found = TranslationOf(locale); !found.isEmpty())

@@ -30,6 +30,9 @@ private slots:
         QTest::newRow("Simplified Chinese, script named") << QStringList{"zh-Hans-CN"} << "tilvar_zh_CN.qm";
         QTest::newRow("Singapore's Chinese, Simplified too") << QStringList{"zh-SG"} << "tilvar_zh_CN.qm";
         QTest::newRow("Traditional Chinese, not translated") << QStringList{"zh-TW"} << none;
+        QTest::newRow("Traditional Chinese, not read as the Simplified of Chinese alone after it")
+            << QStringList{"zh-Hant-TW", "zh-TW", "zh-Hant", "zh"} << none;
+        QTest::newRow("Chinese alone, first, reads Simplified") << QStringList{"zh", "de"} << "tilvar_zh_CN.qm";
         QTest::newRow("an unknown language") << QStringList{"xx"} << none;
         QTest::newRow("the C locale") << QStringList{"C"} << none;
         QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << none;
