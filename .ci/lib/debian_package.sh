@@ -9,7 +9,8 @@ step_timeout=$((15 * 60))
 # The source release and the Debian package, from copies of the pristine root $3 of the release
 # $2 below $1: the tarball made twice alike; the package built in a root that holds only its
 # build dependencies, and built again in a copy of that root under another path, time zone,
-# locale (C against the roots' C.UTF-8) and umask, to the same bytes; lintian; and the .deb in
+# locale (C against the roots' C.UTF-8) and umask, and without the tests (nocheck, which must
+# change nothing that ships), to the same bytes; lintian; and the .deb in
 # a root of its own: installed, removed, purged, installed again, hardening-checked and tested
 # by its autopkgtest.
 prove_package() {
@@ -22,7 +23,8 @@ prove_package() {
     cp -a "$build_root" "$rebuild_root" || return 1
     phase "$release: package build" in_mounted_root "$build_root" step build /var/tmp/build || return 1
     phase "$release: package rebuild" in_mounted_root "$rebuild_root" \
-        env TZ=NZST-12 LC_ALL=C bash -c 'umask 002 && "$@"' - step build /srv/other/place || return 1
+        env TZ=NZST-12 LC_ALL=C DEB_BUILD_OPTIONS=nocheck DEB_BUILD_PROFILES=nocheck \
+        bash -c 'umask 002 && "$@"' - step build /srv/other/place || return 1
     phase "$release: identical packages" same_packages "$build_root/var/tmp/build" \
         "$rebuild_root/srv/other/place" || return 1
     rm -rf --one-file-system "$rebuild_root"

@@ -7,7 +7,8 @@
 #   release          the source release, made twice under different settings, must come out the
 #                    same; it is left in /root/release
 #   build-deps       what debian/control asks for, and nothing else
-#   build DIR        the source and binary packages from the release, in DIR
+#   build DIR        the source and binary packages from the release, in DIR (without the tests
+#                    where DEB_BUILD_OPTIONS says nocheck)
 #   lintian DIR      lintian on the .changes, the .dsc and every .deb in DIR
 #   installed DIR    the .deb from DIR installed, removed and purged, installed again, checked
 #                    and tested as Debian's CI does
@@ -50,14 +51,12 @@ build() {
     git -C "$clone" archive --prefix=debian/ HEAD:debian | tar -C "$dir/tilvar-$version" -xf -
     (cd "$dir/tilvar-$version" && dpkg-buildpackage -us -uc -j"$(nproc)") >"$dir/build.log" 2>&1 ||
         { tail -n 40 "$dir/build.log" >&2; fail "dpkg-buildpackage failed (whole log: $dir/build.log)"; }
-    grep -E '^[0-9]+% tests passed' "$dir/build.log" || fail "dh_auto_test ran no tests"
+    [[ " ${DEB_BUILD_OPTIONS:-} " == *" nocheck "* ]] ||
+        grep -E '^[0-9]+% tests passed' "$dir/build.log" || fail "dh_auto_test ran no tests"
     fortified_compiles "$dir/build.log"
     (cd "$dir" && ls -1 ./*.deb ./*.dsc ./*.changes)
 }
 
-# lintian's verdict: any tag at all fails. Debian 12's lintian knows Policy up to 4.6.2 only and
-# calls the Standards-Version of Debian 13's Policy newer than it knows (newer-standards-version):
-# that one tag is left out there, and only there.
 # Every compile of the build log $1 had dpkg-buildflags' fortify flag. hardening-check cannot show
 # it on this program: it finds no fortified call because the compiler proved every memcpy,
 # memmove and memset in it safe (no buffer of a size known at compile time), and says "no" for
@@ -72,11 +71,32 @@ fortified_compiles() {
     echo "ok: all $(wc -l <<<"$compiles") compiles had _FORTIFY_SOURCE"
 }
 
+# lintian's verdict: any tag at all fails, but for the tags that a release's lintian gives only
+# because one debian/ serves Debian 12, 13 and 14, each the other side of a choice made for them:
+#   Debian 12 (lintian before 2.117) knows Policy up to 4.6.2; the package follows Debian 13's:
+#     newer-standards-version
+#   Debian 14 (lintian 2.123 and later) asks for what Debian 12's tools lack or still need:
+#     out-of-date-standards-version: a newer Policy than 4.7.2 is unknown to Debian 13's lintian
+#     older-debian-watch-file-standard: Debian 12's uscan reads no watch file of version 5
+#     package-uses-old-debhelper-compat-version: Debian 12's debhelper calls 14 "still open for
+#       development"
+#     redundant-rules-requires-root-no-field: Debian 12's dpkg builds as (fake)root without it
+#     redundant-priority-optional-field: Debian 12's dpkg fills in no Priority
+release_tags_left_out() {
+    local version
+    version=$(dpkg-query -W -f='${Version}' lintian)
+    if dpkg --compare-versions "$version" lt 2.117; then
+        echo newer-standards-version
+    elif dpkg --compare-versions "$version" ge 2.123; then
+        echo out-of-date-standards-version,older-debian-watch-file-standard,package-uses-old-debhelper-compat-version,redundant-rules-requires-root-no-field,redundant-priority-optional-field
+    fi
+}
+
 lintian_() {
-    local dir=$1 suppress=()
+    local dir=$1 suppress=() left_out
     apt_install lintian
-    dpkg --compare-versions "$(dpkg-query -W -f='${Version}' lintian)" lt 2.117 &&
-        suppress=(--suppress-tags newer-standards-version)
+    left_out=$(release_tags_left_out)
+    [ -z "$left_out" ] || suppress=(--suppress-tags "$left_out")
     local report
     report=$(cd "$dir" && lintian --pedantic --display-info --tag-display-limit 0 "${suppress[@]}" \
         ./*.changes ./*.dsc ./*.deb 2>&1 | grep -v '^running with root privileges') || true
