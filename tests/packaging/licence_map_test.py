@@ -15,7 +15,10 @@ import re
 import sys
 from pathlib import Path
 
+# The pattern names the header's tag, which reuse would read as a header of this file's own.
+# REUSE-IgnoreStart
 HEADER = re.compile(r"SPDX-License-Identifier:\s*([\w.+-]+)")
+# REUSE-IgnoreEnd
 NOT_LICENSED = {".git", ".reuse", "LICENSES"}  # what reuse itself leaves out
 
 
