@@ -26,11 +26,12 @@ run_in_root() {
 }
 
 # Every test cleans up after itself: the root's /tmp holds nothing the command made, but for the
-# X servers' socket folders and the display locks.
+# display locks and X's socket folders, which systemd's tmpfiles.d/x11.conf also makes wherever
+# systemd is installed (Debian 14's test packages bring it).
 check_tmp_left_clean() {
     local root=$1 command=$2 left
     left=$(find "$root/tmp" -mindepth 1 -maxdepth 1 ! -name '.X*-lock' ! -name '.X11-unix' \
-        ! -name '.ICE-unix' -printf '/tmp/%P\n')
+        ! -name '.ICE-unix' ! -name '.XIM-unix' ! -name '.font-unix' -printf '/tmp/%P\n')
     [ -z "$left" ] && return 0
     echo "$command left these in /tmp:" >&2
     printf '    %s\n' $left >&2
