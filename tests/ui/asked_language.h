@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QTranslator>
 
 #include "translation.h"
@@ -14,7 +13,7 @@
 inline bool SpeakTheAskedLanguage()
 {
     SpeakTheDesktopsLanguage(*QCoreApplication::instance());
-    return !qEnvironmentVariableIsSet("LANGUAGE") || !TranslationFor(QLocale::system().uiLanguages()).isEmpty();
+    return !qEnvironmentVariableIsSet("LANGUAGE") || !TranslationFor(DesktopLanguages()).isEmpty();
 }
 
 // The language the application speaks: its installed translation's ("de", "pt_BR"), else "en".
