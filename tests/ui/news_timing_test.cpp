@@ -169,9 +169,10 @@ private slots:
     }
 
     // A second start before the first wait ends starts the wait afresh: one call, the second's,
-    // no sooner than its wait after it. Only that lower bound is timed (a coarse QTimer may end
-    // up to 5 % early); the latest it may come is QTRY's generous timeout, which load cannot
-    // reach.
+    // no sooner than its wait after it. Only that lower bound is timed, at 90 % of the wait: a
+    // coarse QTimer may end up to 5 % early and both clocks count whole milliseconds, and 90 % of
+    // the longer wait is still far past the first. The latest it may come is QTRY's generous
+    // timeout, which load cannot reach.
     void theGameCountdownWaitsFromTheLastStart_data()
     {
         QTest::addColumn<int>("firstWait");
@@ -197,7 +198,7 @@ private slots:
         const int latest = secondWait + 5'000;
         QTRY_VERIFY2_WITH_TIMEOUT(!calls.isEmpty(),
             qPrintable(QStringLiteral("no call within %1 ms of the second start").arg(latest)), latest);
-        QVERIFY2(calledAfter >= secondWait * 95 / 100,
+        QVERIFY2(calledAfter >= secondWait * 9 / 10,
             qPrintable(QStringLiteral("called %1 ms after the second start, before its wait of %2 ms")
                            .arg(calledAfter)
                            .arg(secondWait)));
