@@ -45,7 +45,7 @@ echo "ok: the cells show the scheme's button face $face"
 # Each caption on the picture, with an area where it alone puts ink: from its place in the
 # layout to the room the next caption leaves it. The clock is no caption: its red is the
 # layout's own, the same under every scheme.
-contrasts=$(/usr/bin/python3 "$(dirname "$0")/caption_contrast.py" "$shots/window.png" "$picture" \
+contrasts=$(/usr/bin/python3 "$(dirname "$0")/helpers/caption_contrast.py" "$shots/window.png" "$picture" \
     "Time :=18,100,43,19" "Correct position=18,120,118,15" \
     "Dorvane 2002=300,356,107,22") || fail "the captions could not be measured"
 echo "$contrasts"

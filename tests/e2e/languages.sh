@@ -34,7 +34,7 @@ leave() {
 # Fails unless the running game has objects with each of the names given.
 expect_names() {
     local names name
-    names=$(/usr/bin/python3 "$(dirname "$0")/lib/accessible_names.py") || fail "the game's names cannot be read"
+    names=$(/usr/bin/python3 "$(dirname "$0")/helpers/accessible_names.py") || fail "the game's names cannot be read"
     for name in "$@"; do
         grep -qxF "$name" <<<"$names" || fail "no object named '$name' under LANGUAGE=${LANGUAGE:-}; the names: $names"
     done

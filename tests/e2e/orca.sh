@@ -64,7 +64,7 @@ play() {
     fi
     step "left click on cell $cell" "${click_key[@]}"
     local shown
-    shown=$(/usr/bin/python3 "$here/shown_board.py") || fail "cannot read the board"
+    shown=$(/usr/bin/python3 "$here/helpers/shown_board.py") || fail "cannot read the board"
     [ "$shown" = "$after" ] || fail "a click on cell $cell turned $board into $shown, not $after"
     board=$shown highlighted=$block
     expect_pointer_said "a click on cell $cell" "$cell" "$(news_said "$(turn_text "$block"). $(count_text)")"
