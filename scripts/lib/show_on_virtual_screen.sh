@@ -15,7 +15,7 @@ trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
 "$game" &
 pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tilvar 1\.0$' | head -n 1)
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
 xdotool windowfocus --sync "$window" key --delay 20 Tab Tab Tab Tab Tab Tab Tab Tab Tab space
 sleep 0.5
 /usr/bin/import -window "$window" "$shot"

@@ -15,6 +15,6 @@ start_x
 start_accessibility_bus
 launch_game "$1"
 # The system's Python: pyatspi is a Debian package, not on another interpreter's path.
-/usr/bin/python3 "$(dirname "$0")/helpers/accessibility_check.py" "$main" || fail "the accessible tree is not as expected"
+/usr/bin/python3 "$(dirname "$0")/helpers/accessibility_check.py" "$main" "$main_title" || fail "the accessible tree is not as expected"
 press "$main" alt+e
 expect_clean_exit "$game"

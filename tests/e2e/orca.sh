@@ -113,7 +113,7 @@ step "About closes (Enter)" key Return
 # the cell's focus reaches it first, it names the window only as the cell's context, without the
 # role. Which comes first is the desktop's timing. The focus is back on cell 1 all the same: when
 # the cell went unsaid, Where Am I must read it; whatever Orca does say must be the whole return.
-[ "$orca_version" -lt 45 ] || heard=$(sed 's/^Tilvar 1\.0 frame$/Tilvar 1.0/' <<<"$heard")
+[ "$orca_version" -lt 45 ] || heard=$(sed "s/^${main_title//./\\.} frame\$/$main_title/" <<<"$heard")
 if [ "$orca_version" -ge 45 ] && { [ -z "$(heard_text)" ] || [ "$(heard_text)" = "$(window_said again)" ]; }; then
     step "Where Am I after About (Orca said $(show_heard))" "${where_am_i_key[@]}"
     expect_said "Where Am I after About" "$(where_am_i_said 1)"

@@ -13,7 +13,7 @@ read -r x y width height < <(geometry "$main") || fail "cannot tell where the ga
 centre_x=$((x + width / 2)) centre_y=$((y + height / 2))
 [ $((centre_x - 512)) -le 4 ] && [ $((512 - centre_x)) -le 4 ] || fail "not centred across: $centre_x"
 [ $((centre_y - 384)) -le 30 ] && [ $((384 - centre_y)) -le 30 ] || fail "not centred down: $centre_y"
-echo "ok: window 'Tilvar 1.0', client 421x400, centred at $centre_x,$centre_y"
+echo "ok: window '$main_title', client 421x400, centred at $centre_x,$centre_y"
 
 shoot "$main" before-game
 press "$main" alt+s

@@ -18,7 +18,7 @@ start_desktop "$1"
 # under GNOME: no X window, GNOME's white title bar of 38 px (GNOME's buttons come from the
 # desktop portal, which this session lacks), and the window centred with it.
 expect_native_under_gnome() {
-    ! xdotool search --all --pid "$game" --name '^Tilvar 1.0$' >/dev/null || fail "the game took the X path under GNOME"
+    ! xdotool search --all --pid "$game" --name "^$main_title\$" >/dev/null || fail "the game took the X path under GNOME"
     local left top
     read -r left top <<<"$main"
     [ "$(pixel shown $((left + 10)) $((top - 2)))" = "srgb(255,255,255)" ] &&
@@ -33,7 +33,7 @@ expect_native_under_gnome() {
 # frames client with the same title.
 expect_x_under_gnome() {
     local window left top title_bar
-    window=$(xdotool search --all --pid "$game" --name '^Tilvar 1.0$') ||
+    window=$(xdotool search --all --pid "$game" --name "^$main_title\$") ||
         fail "the game window is no X window under GNOME"
     read -r _ _ title_bar _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | grep -o '= .*' | tr -d '=,') || true
     [ "${title_bar:-0}" -gt 0 ] || fail "mutter drew no title bar around the game window"

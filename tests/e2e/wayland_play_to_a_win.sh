@@ -15,12 +15,12 @@ start_pointer "${programs[1]}"
 env -u DISPLAY -u QT_QPA_PLATFORM "${programs[0]}" >"$work/game.log" 2>&1 &
 game=$!
 pids+=("$game")
-wait_window "Tilvar 1.0" yes || fail "the game window did not appear"
-eventually in_front "Tilvar 1.0" || fail "the game window did not get the focus"
-read -r _ x y width height _ frame_y _ _ _ < <(window "Tilvar 1.0")
+wait_window "$main_title" yes || fail "the game window did not appear"
+eventually in_front "$main_title" || fail "the game window did not get the focus"
+read -r _ x y width height _ frame_y _ _ _ < <(window "$main_title")
 [ "$width $height" = "421 400" ] || fail "client area is ${width}x$height, not 421x400"
 [ $((y - frame_y)) -ge 10 ] || fail "sway drew no title bar above the game window"
-expect_centred_on "Tilvar 1.0" 512 384
+expect_centred_on "$main_title" 512 384
 echo "ok: the game opened with WAYLAND_DISPLAY alone, with sway's title bar, centred on the output"
 
 # Points at, or clicks, $1,$2 of the game window's client area.
@@ -54,7 +54,7 @@ expect_opened() {
 # front with the focus and show its picture as in shot $3 again, one window only.
 open_again() {
     click_game_background
-    eventually in_front "Tilvar 1.0" || fail "a click on the game window did not put it in front of '$1'"
+    eventually in_front "$main_title" || fail "a click on the game window did not put it in front of '$1'"
     $2
     eventually in_front "$1" || fail "'$1' opened again stays behind the game or without the focus"
     eventually shows_picture "$1" "$3" || fail "'$1' opened again does not show its picture"

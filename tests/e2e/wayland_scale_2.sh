@@ -11,9 +11,9 @@ start_sway 2
 
 env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DEBUG=client "${programs[0]}" >"$work/game.log" 2>&1 &
 pids+=($!)
-wait_window "Tilvar 1.0" yes || fail "the game window did not appear"
-eventually in_front "Tilvar 1.0" || fail "the game window did not get the focus"
-read -r _ x y width height _ < <(window "Tilvar 1.0")
+wait_window "$main_title" yes || fail "the game window did not appear"
+eventually in_front "$main_title" || fail "the game window did not get the focus"
+read -r _ x y width height _ < <(window "$main_title")
 [ "$width $height" = "421 400" ] || fail "client area is ${width}x$height logical pixels, not 421x400"
 # Qt 6.4 tells the scale of its buffers with wl_surface.set_buffer_scale; Qt 6.8, where the
 # compositor offers fractional scales, gives the surface a viewport of the window's size in

@@ -61,7 +61,7 @@ private slots:
         MainWindowHarness game;
         QAccessibleInterface* window = Interface(&game.form);
         QCOMPARE(window->role(), QAccessible::Window);
-        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Tilvar 1.0"));
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Tilvar " TILVAR_RELEASE));
     }
 
     void theFocusStartsOnANamedCellAndNoFocusableObjectIsUnnamed()

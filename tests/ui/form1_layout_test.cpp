@@ -35,7 +35,7 @@ private slots:
     {
         MainWindowHarness game;
         QVERIFY(game.exposed());
-        QCOMPARE(game.form.windowTitle(), QStringLiteral("Tilvar 1.0"));
+        QCOMPARE(game.form.windowTitle(), QStringLiteral("Tilvar " TILVAR_RELEASE));
         QCOMPARE(game.form.size(), QSize(421, 400));
         QCOMPARE(game.form.minimumSize(), QSize(421, 400));
         QCOMPARE(game.form.maximumSize(), QSize(421, 400));

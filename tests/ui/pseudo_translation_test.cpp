@@ -19,7 +19,7 @@
 namespace {
 
 // Names that every language keeps: the window title's, and the author's line on the panel.
-const QStringList kKeptNames = {QStringLiteral("Tilvar 1.0"), QStringLiteral("Dorvane 2002")};
+const QStringList kKeptNames = {QStringLiteral("Tilvar " TILVAR_RELEASE), QStringLiteral("Dorvane 2002")};
 
 // Whether all of `text` is marked as translated, or numbers, punctuation and kept names.
 bool Translated(QString text)

@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Tilvar developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the running scripted game through AT-SPI, as a screen reader would, while driving it
-with xdotool. Every Start Game deals 2 6 3 / 1 4 9 / 7 5 8. Usage: accessibility_check.py WINDOW"""
+with xdotool. Every Start Game deals 2 6 3 / 1 4 9 / 7 5 8. Usage: accessibility_check.py WINDOW TITLE (the game window's id and title)"""
 
 import subprocess
 import sys
@@ -10,7 +10,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-WINDOW = sys.argv[1]
+WINDOW, TITLE = sys.argv[1:3]
 MARKED = ", in the highlighted block"
 
 
@@ -135,10 +135,10 @@ def focused_name(frame):
 
 def main():
     app = application()
-    frame = window(app, "Tilvar 1.0")
+    frame = window(app, TITLE)
     if frame is None or frame.getRole() != pyatspi.ROLE_FRAME:
-        fail(f"the game window is not a frame named 'Tilvar 1.0': {[(c.name, c.getRoleName()) for c in app]}")
-    print("ok: the game window is a frame named 'Tilvar 1.0'")
+        fail(f"the game window is not a frame named '{TITLE}': {[(c.name, c.getRoleName()) for c in app]}")
+    print(f"ok: the game window is a frame named '{TITLE}'")
 
     wait_for("the focus starts on cell 1", lambda: focused_name(frame), "Row 1, column 1: 0")
 

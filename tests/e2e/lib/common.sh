@@ -4,6 +4,9 @@
 # Shared by the X and the Wayland sessions: where the board lies, waiting for a state, comparing
 # screenshots saved in $shots. The sourcing script defines fail.
 
+# The game window's title, of the release the build names.
+main_title="Tilvar ${TILVAR_RELEASE:?the release the game names in its title, as CMake passes it, e.g. 1.0}"
+
 # The game window's board in its client area: the centre of cell $1 (1..9) as "X Y", and the
 # region of all nine cells as "WxH+X+Y", moved by $1,$2 (a client area's place on the screen)
 # when given.

@@ -115,9 +115,9 @@ turn_text() {
 # role of a window it comes back to (see orca.sh).
 window_said() {
     if { [ "${1:-}" = again ] && [ "$orca_version" -ge 45 ]; } || [ "$orca_version" -ge 51 ]; then
-        echo "Tilvar 1.0."
+        echo "$main_title."
     else
-        echo "Tilvar 1.0 frame."
+        echo "$main_title frame."
     fi
 }
 about_said() {

@@ -22,7 +22,7 @@ if [ "$(id -u)" -eq 0 ]; then
     for program in "$@"; do staged+=("$stage/$(basename "$program")"); done
     chown nobody "$stage/shots"
     status=0
-    setpriv --reuid=nobody --regid=nogroup --clear-groups --reset-env env SHOTS_DIR="$stage/shots" \
+    setpriv --reuid=nobody --regid=nogroup --clear-groups --reset-env env SHOTS_DIR="$stage/shots" TILVAR_RELEASE="$TILVAR_RELEASE" \
         "$stage/$(basename "$0")" "${staged[@]}" || status=$?
     if [ -n "${SHOTS_DIR:-}" ]; then
         rm -rf "$SHOTS_DIR"

@@ -111,7 +111,7 @@ launch_game() {
     "$1" >>"$shots/game.log" 2>&1 &
     game=$!
     pids+=("$game")
-    main=$(wait_window "Tilvar 1.0") || fail "the main window did not appear"
+    main=$(wait_window "$main_title") || fail "the main window did not appear"
 }
 
 
