@@ -34,11 +34,11 @@ if [ -n "$scheme" ]; then
 fi
 
 start_game "$1"
-expect_centred_on "$main" 512 384 "the game window's client area"
+expect_centred "the game window's client area" "$(framed "$main")" 512 384 2
 echo "ok: with no window manager the client area opens centred, at $(geometry "$main")"
 
 # Cell 1's face, below its digit: once it shows, the window is painted.
-painted() { shoot "$main" window && [ "$(pixel window 160 176)" = "srgb($face)" ]; }
+painted() { shoot window "$main" && [ "$(pixel window 160 176)" = "srgb($face)" ]; }
 eventually painted || fail "the cells do not show the scheme's button face $face, but $(pixel window 160 176)"
 echo "ok: the cells show the scheme's button face $face"
 

@@ -23,7 +23,7 @@ shoot_in() {
     if [ -n "$1" ]; then export LANGUAGE=$1; else unset LANGUAGE; fi
     launch_game "$program"
     eventually painted "$main" || fail "the window under LANGUAGE=$1 was never painted"
-    shoot "$main" "$2"
+    shoot "$2" "$main"
 }
 
 leave() {

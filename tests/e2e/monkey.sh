@@ -104,7 +104,7 @@ cell_hash() {  # shot, cell 1..9: hash of the middle of the cell, where only the
 quiet_shot() {  # a shot of the main window with the pointer and its tool tip out of the way
     xdotool mousemove 1020 760
     sleep 0.8
-    shoot "$main" "$1"
+    shoot "$1" "$main"
 }
 press "$main" alt+s
 quiet_shot first-deal

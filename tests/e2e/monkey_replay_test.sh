@@ -7,9 +7,8 @@
 # each run a process of its own, as two real runs would be.
 # Usage: monkey_replay_test.sh MONKEY_SCRIPT
 set -euo pipefail
+source "$(dirname "$0")/lib/common.sh"
 monkey=$1
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 storm() { TILVAR_MONKEY_SEED=$1 "$monkey" --dry-run 3000; }
 first=$(storm 4711)

@@ -19,7 +19,7 @@ start_desktop "$1"
 spawn game "$2"
 # The banner of the twice-size background, unscaled.
 twice_size_banner() {
-    screenshot shown && "$TOOLS/find_picture" "$shots/shown.png" "$ASSETS/background@2x.png" 760x80+40+28
+    shoot shown && "$TOOLS/find_picture" "$shots/shown.png" "$ASSETS/background@2x.png" 760x80+40+28
 }
 EVENTUALLY_S=30 eventually twice_size_banner >/dev/null || fail "the game does not show its twice-size pictures pixel for pixel at scale 2"
 echo "ok: at scale 2 on $desktop the game shows its twice-size pictures pixel for pixel"

@@ -38,7 +38,8 @@ for row in "${cases[@]}"; do
     launch_game "$tilvar"
     eventually has_title_bar "$main" || fail "the window manager put no frame with a title bar around the game"
     eventually painted "$main" || fail "the game window never showed its picture"
-    expect_centred_on "$main" $((x + width / 2)) $((y + height / 2)) "beside a $size px panel at the $edge, the game window"
+    expect_centred "beside a $size px panel at the $edge, the game window" "$(framed "$main")" \
+        $((x + width / 2)) $((y + height / 2)) 2
     echo "ok: beside a $size px panel at the $edge the game opens centred on the free area, frame and all ($(frame_extents "$main"))"
     kill "$game" "$panel_pid"
     wait "$game" "$panel_pid" || true

@@ -10,27 +10,25 @@ start_game "$1"
 
 read -r x y width height < <(geometry "$main") || fail "cannot tell where the game window stands"
 [ "$width $height" = "421 400" ] || fail "client area is ${width}x$height, not 421x400"
-centre_x=$((x + width / 2)) centre_y=$((y + height / 2))
-[ $((centre_x - 512)) -le 4 ] && [ $((512 - centre_x)) -le 4 ] || fail "not centred across: $centre_x"
-[ $((centre_y - 384)) -le 30 ] && [ $((384 - centre_y)) -le 30 ] || fail "not centred down: $centre_y"
-echo "ok: window '$main_title', client 421x400, centred at $centre_x,$centre_y"
+expect_centred "the client area" "$x $y $width $height" 512 384 4 30
+echo "ok: window '$main_title', client 421x400, centred at $((x + width / 2)),$((y + height / 2))"
 
-shoot "$main" before-game
+shoot before-game "$main"
 press "$main" alt+s
 over_cell "$main" 5
-shoot "$main" dealt
+shoot dealt "$main"
 [ "$(changed_pixels before-game dealt "$(board_region)")" -gt 500 ] || fail "Alt+S dealt no numbers"
 [ "$(pixel dealt 147 200)" = "srgb(255,255,0)" ] || fail "block 1 is not marked after the deal"
 echo "ok: Alt+S dealt and marked block 1"
 
 over_cell "$main" 9
-shoot "$main" over-cell-9
+shoot over-cell-9 "$main"
 [ "$(pixel over-cell-9 388 284)" = "srgb(255,255,0)" ] || fail "moving over cell 9 did not mark block 4"
 [ "$(pixel over-cell-9 147 200)" != "srgb(255,255,0)" ] || fail "block 1 is still marked"
 echo "ok: the pointer over cell 9 marks block 4 alone"
 
 click_cell "$main" 9
-shoot "$main" block-4-turned
+shoot block-4-turned "$main"
 [ "$(changed_pixels over-cell-9 block-4-turned "$(board_region)")" -gt 500 ] || fail "the click turned nothing"
 echo "ok: a click turns the marked block"
 
@@ -44,7 +42,7 @@ click_cell "$main" 9
 win=$(wait_window "You Win !!" 5) || fail "no win window after solving the board"
 [ "$(count_windows "You Win !!")" -eq 1 ] || fail "more than one win window"
 sleep 0.3
-shoot root won-screen
+shoot won-screen
 echo "ok: the solved board opens 'You Win !!'"
 
 press "$main" alt+s
@@ -54,7 +52,7 @@ sleep 0.5
 [ "$(count_windows "You Win !!")" -eq 1 ] || fail "a second win opened a second window"
 echo "ok: a second win keeps exactly one win window"
 
-xdotool mousemove --window "$win" 10 10 click 1
+click_in "$win" 10 10
 wait_gone "You Win !!" || fail "a click did not close the win window"
 echo "ok: a click closes the win window"
 

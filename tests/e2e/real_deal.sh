@@ -8,12 +8,12 @@
 source "$(dirname "$0")/lib/x_session.sh"
 unset QT_XCB_NO_MITSHM  # the program's own choice is checked, not the caller's
 start_game "$1"
-shoot "$main" opened
+shoot opened "$main"
 press "$main" alt+s
-shoot "$main" dealt
+shoot dealt "$main"
 [ "$(changed_pixels opened dealt "$(board_region)")" -gt 500 ] || fail "Alt+S dealt no numbers"
 sleep 1.2
-shoot "$main" ticked
+shoot ticked "$main"
 [ "$(changed_pixels dealt ticked 60x16+64+104)" -gt 0 ] || fail "the clock did not move"
 echo "ok: Alt+S deals and the clock runs"
 

@@ -35,7 +35,7 @@ buttons=89x161+32+176
 shoot_buttons_under() {
     QT_STYLE_OVERRIDE=$1 launch_game "$tilvar"
     eventually painted "$main" || fail "the game under the style $1 never showed its picture"
-    shoot "$main" "$1"
+    shoot "$1" "$main"
     kill "$game"
     wait "$game" || true
 }

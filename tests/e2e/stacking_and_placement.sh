@@ -13,7 +13,7 @@ eventually has_title_bar "$main" || fail "the window manager put no frame with a
 # then centres itself by that frame before it paints.
 eventually painted "$main" || fail "the game window never showed its picture"
 first_place=$(geometry "$main")
-expect_centred_on "$main" 512 384 "the game window"
+expect_centred "the game window" "$(framed "$main")" 512 384 2
 sleep 0.5
 [ "$(geometry "$main")" = "$first_place" ] || fail "the game window moved after it was shown"
 echo "ok: the game window opens centred frame and all ($(frame_extents "$main")), and stays put"
@@ -63,7 +63,7 @@ eventually above "$win" "$main" || fail "the next win left the open win window b
 [ "$(wait_window "You Win !!")" = "$win" ] || fail "the next win opened another win window"
 echo "ok: the next win brings the open win window above the game"
 
-xdotool mousemove --window "$win" 10 10 click 1
+click_in "$win" 10 10
 wait_gone "You Win !!" || fail "a click did not close the win window"
 press "$main" alt+e
 expect_clean_exit "$game"

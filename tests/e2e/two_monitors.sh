@@ -12,7 +12,7 @@ xrandr --setmonitor RIGHT 1280/338x1024/270+1280+0 none >/dev/null
 launch_game "$1"
 
 eventually frame_extents "$main" >/dev/null || fail "the window manager put no frame around the game"
-expect_centred_on "$main" 640 512 "the game window"
+expect_centred "the game window" "$(framed "$main")" 640 512 2
 echo "ok: the game opens centred on the primary monitor"
 
 xdotool windowmove "$main" 1700 300
@@ -21,8 +21,8 @@ eventually on_right || fail "the game window did not move onto the right monitor
 
 press "$main" alt+a
 about=$(wait_window "About Tilvar" 5) || fail "Alt+A opened no About window"
-expect_centred_on "$about" 1920 512 "the About window"
-xdotool mousemove --window "$about" 10 10 click 1
+expect_centred "the About window" "$(framed "$about")" 1920 512 2
+click_in "$about" 10 10
 wait_gone "About Tilvar" || fail "a click did not close the About window"
 echo "ok: About opens centred on the monitor that holds the game"
 
@@ -30,7 +30,7 @@ press "$main" alt+s
 click_cell "$main" 1
 click_cell "$main" 9
 win=$(wait_window "You Win !!" 5) || fail "no win window after solving the board"
-expect_centred_on "$win" 1920 512 "the win window"
+expect_centred "the win window" "$(framed "$win")" 1920 512 2
 echo "ok: the win window opens centred on the monitor that holds the game"
 
 press "$main" alt+e

@@ -12,30 +12,26 @@ source "$(dirname "$0")/lib/sway_session.sh"
 start_sway
 start_pointer "${programs[1]}"
 
-env -u DISPLAY -u QT_QPA_PLATFORM "${programs[0]}" >"$work/game.log" 2>&1 &
+env -u DISPLAY -u QT_QPA_PLATFORM "${programs[0]}" >"$game_log" 2>&1 &
 game=$!
 pids+=("$game")
-wait_window "$main_title" yes || fail "the game window did not appear"
+wait_window "$main_title" >/dev/null || fail "the game window did not appear"
 eventually in_front "$main_title" || fail "the game window did not get the focus"
-read -r _ x y width height _ frame_y _ _ _ < <(window "$main_title")
+read -r _ x y width height _ frame_y _ _ _ < <(find_window "$main_title")
 [ "$width $height" = "421 400" ] || fail "client area is ${width}x$height, not 421x400"
 [ $((y - frame_y)) -ge 10 ] || fail "sway drew no title bar above the game window"
-expect_centred_on "$main_title" 512 384
+expect_centred "'$main_title'" "$(client_area "$main_title")" 512 384 1
 echo "ok: the game opened with WAYLAND_DISPLAY alone, with sway's title bar, centred on the output"
 
-# Points at, or clicks, $1,$2 of the game window's client area.
-point_in_game() { point $((x + $1)) $((y + $2)); }
-click_in_game() { click_at $((x + $1)) $((y + $2)); }
-click_cell() { click_in_game $(cell_centre "$1"); }
+main="$x $y"
 board=$(board_region "$x" "$y")
-start_game() { click_in_game 76 204; }
-press_about() { click_in_game 76 268; }
-click_game_background() { click_in_game 10 10; }  # beside every side window's centred place
+start_game() { click_in "$main" 76 204; }
+press_about() { click_in "$main" 76 268; }
 
 # Succeeds when the window titled $1 is frameless and shows its picture on screen as in shot $2.
 shows_picture() {
     local x y width height frame_x frame_y frame_width frame_height
-    read -r _ x y width height frame_x frame_y frame_width frame_height _ < <(window "$1")
+    read -r _ x y width height frame_x frame_y frame_width frame_height _ < <(find_window "$1")
     [ "$x $y $width $height" = "$frame_x $frame_y $frame_width $frame_height" ] || return 1
     shoot check
     [ "$(changed_pixels "$2" check "${width}x$height+$x+$y")" -eq 0 ]
@@ -43,9 +39,9 @@ shows_picture() {
 
 # Checks that side window $1 opened centred, in front, with the focus; keeps a shot as $2.png.
 expect_opened() {
-    wait_window "$1" yes || fail "no '$1' window"
+    wait_window "$1" >/dev/null || fail "no '$1' window"
     eventually in_front "$1" || fail "'$1' did not open in front with the focus"
-    expect_centred_on "$1" 512 384
+    expect_centred "'$1'" "$(client_area "$1")" 512 384 1
     sleep 0.3
     shoot "$2"
 }
@@ -63,31 +59,31 @@ open_again() {
 
 shoot before-game
 start_game
-point_in_game $(cell_centre 5)
+over_cell "$main" 5
 shoot dealt
 [ "$(changed_pixels before-game dealt "$board")" -gt 2000 ] || fail "Start Game dealt no game"
 echo "ok: the pointer presses Start Game and a game is dealt"
 
 # The scripted deal is solved by a turn of block 1 and then one of block 4.
-click_cell 9
+click_cell "$main" 9
 shoot turned
 [ "$(changed_pixels dealt turned "$board")" -gt 500 ] || fail "a click on cell 9 turned nothing"
-for _ in 1 2 3; do click_cell 9; done
-click_cell 1
-click_cell 9
+for _ in 1 2 3; do click_cell "$main" 9; done
+click_cell "$main" 1
+click_cell "$main" 9
 expect_opened "You Win !!" won
 echo "ok: the pointer plays the board to a win; 'You Win !!' opens centred, in front, with the focus"
 
 win_again() {
     start_game
-    click_cell 1
-    click_cell 9
+    click_cell "$main" 1
+    click_cell "$main" 9
 }
 open_again "You Win !!" win_again won
 echo "ok: the next win, after a click on the game, brings the win window and its picture to the front"
-read -r _ wx wy _ < <(window "You Win !!")
-click_at $((wx + 10)) $((wy + 10))
-wait_window "You Win !!" no || fail "a click did not close the win window"
+read -r _ wx wy _ < <(find_window "You Win !!")
+click_in "$wx $wy" 10 10
+wait_gone "You Win !!" || fail "a click did not close the win window"
 echo "ok: a click closes the win window"
 
 press_about
@@ -100,11 +96,7 @@ echo "ok: About pressed again after a click on the game comes to the front with 
 # which leaves About open, goes first.
 wtype -s 800 -k Escape -s 800 -k Return -s 2000 -M alt -k e -m alt &
 pids+=($!)
-wait_window "About Tilvar" no || fail "Enter did not close the About window"
+wait_gone "About Tilvar" || fail "Enter did not close the About window"
 echo "ok: Enter closes it"
-for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game" 2>/dev/null && fail "Alt+E did not end the program"
-status=0
-wait "$game" || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status: $(tail -n 3 "$work/game.log")"
+expect_clean_exit "$game"
 echo "ok: Alt+E ended the program with status 0"

@@ -9,19 +9,19 @@
 source "$(dirname "$0")/lib/sway_session.sh"
 start_sway 2
 
-env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DEBUG=client "${programs[0]}" >"$work/game.log" 2>&1 &
+env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DEBUG=client "${programs[0]}" >"$game_log" 2>&1 &
 pids+=($!)
-wait_window "$main_title" yes || fail "the game window did not appear"
+wait_window "$main_title" >/dev/null || fail "the game window did not appear"
 eventually in_front "$main_title" || fail "the game window did not get the focus"
-read -r _ x y width height _ < <(window "$main_title")
+read -r _ x y width height _ < <(find_window "$main_title")
 [ "$width $height" = "421 400" ] || fail "client area is ${width}x$height logical pixels, not 421x400"
 # Qt 6.4 tells the scale of its buffers with wl_surface.set_buffer_scale; Qt 6.8, where the
 # compositor offers fractional scales, gives the surface a viewport of the window's size in
 # logical pixels instead, onto which sway fits the twice-size buffer. (libwayland 1.23 writes
 # an object's number after "#", older ones after "@".)
-grep -qE 'set_buffer_scale\(2\)|wp_viewport[@#][0-9]+\.set_destination\(421, 400\)' "$work/game.log" ||
+grep -qE 'set_buffer_scale\(2\)|wp_viewport[@#][0-9]+\.set_destination\(421, 400\)' "$game_log" ||
     fail "the game never tells sway its buffers are at scale 2"
-grep -q 'create_buffer(new id wl_buffer[@#][0-9]*, [0-9]*, 842, 800,' "$work/game.log" ||
+grep -q 'create_buffer(new id wl_buffer[@#][0-9]*, [0-9]*, 842, 800,' "$game_log" ||
     fail "the game draws no 842 x 800 buffer for its window"
 echo "ok: 421 x 400 logical pixels, drawn into 842 x 800 buffers at scale 2"
 

@@ -12,52 +12,40 @@
 
 set -euo pipefail
 
-shots=${SHOTS_DIR:-}
-work=$(mktemp -d)
-[ -n "$shots" ] || shots=$work/shots
-rm -rf "$shots"
-mkdir -p "$shots"
-export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
-export XDG_DATA_HOME=$work/data XDG_STATE_HOME=$work/state
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+start_run
+export XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data XDG_STATE_HOME=$work/state
 # A session bus, PipeWire and Xwayland take longer to come up than a window does.
 EVENTUALLY_S=${EVENTUALLY_S:-10}
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_CURRENT_DESKTOP XAUTHORITY
-groups=()
 
-# Ends what was started, the last first. mutter may not end on SIGTERM once PipeWire is gone,
-# so whatever still runs after 3 s is killed.
-cleanup() {
-    local i
-    for ((i = ${#groups[@]} - 1; i >= 0; i--)); do kill -- "-${groups[i]}" 2>/dev/null || true; done
-    for _ in $(seq 30); do
-        running_groups || break
-        sleep 0.1
-    done
-    for i in "${groups[@]}"; do kill -KILL -- "-$i" 2>/dev/null || true; done
-    rm -rf "$work"
+# The backends of common.sh: a window is where its client area stands on the screen, "X Y", and
+# is found on a screenshot by what it shows (game, about or win), named after it.
+take_shot() {
+    case ${desktop:-} in
+        "") return 1 ;;
+        kwin) DISPLAY=":$kwin_x_display" /usr/bin/import -window root "$1" ;;
+        *) drive shot "$1" ;;
+    esac
+}
+move_pointer() {
+    local left top
+    read -r left top <<<"$1"
+    drive move $((left + $2)) $((top + $3))
+}
+click_button() { drive click; }
+find_window() {
+    local picture part
+    read -r picture part < <(picture_of "$1")
+    shoot "$1" && "$TOOLS/find_picture" "$shots/$1.png" "$picture" "$part"
 }
 
-# Succeeds while a process of any group started here still runs.
-running_groups() {
-    local group
-    for group in "${groups[@]}"; do kill -0 -- "-$group" 2>/dev/null && return 0; done
-    return 1
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    [ -n "${desktop:-}" ] && screenshot failure 2>/dev/null && echo "screen at the failure: $shots/failure.png" >&2
-    exit 1
-}
-
-# Runs a command in the background in a process group of its own, which cleanup ends whole.
+# Runs a command in the background in a process group of its own, which cleanup ends whole; its
+# output goes to $1.log beside the shots.
 spawn() {
     local log=$1
     shift
-    setsid "$@" >"$work/$log.log" 2>&1 &
+    setsid "$@" >"$shots/$log.log" 2>&1 &
     groups+=($!)
 }
 
@@ -103,7 +91,7 @@ start_kwin() {
     cp /usr/bin/kwin_wayland "$work/kwin_wayland"
     spawn kwin env KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 "$work/kwin_wayland" --x11-display ":$kwin_x_display" \
         --width "$screen_width" --height "$screen_height" --socket "$WAYLAND_DISPLAY" --no-lockscreen
-    eventually test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "KWin did not start: $(tail -n 3 "$work/kwin.log")"
+    eventually test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "KWin did not start: $(tail -n 3 "$shots/kwin.log")"
     start_driver "$TOOLS/wayland/kwin_fake_input"
 }
 
@@ -120,7 +108,7 @@ start_mutter() {
     spawn mutter mutter --wayland --headless --virtual-monitor "${screen_width}x$screen_height" \
         --wayland-display "$WAYLAND_DISPLAY" "$@" -- \
         sh -c 'echo "${DISPLAY:-} ${XAUTHORITY:-}" >"$XDG_RUNTIME_DIR/x-display"; exec sleep infinity'
-    eventually test -s "$XDG_RUNTIME_DIR/x-display" || fail "mutter did not start: $(tail -n 3 "$work/mutter.log")"
+    eventually test -s "$XDG_RUNTIME_DIR/x-display" || fail "mutter did not start: $(tail -n 3 "$shots/mutter.log")"
     read -r x_display x_authority <"$XDG_RUNTIME_DIR/x-display" || true
     if [ "${1:-}" != --no-x11 ]; then
         [ -n "$x_display" ] || fail "mutter started no Xwayland"
@@ -141,19 +129,11 @@ drive() {
     local answer=
     echo "$*" >&"$to_driver"
     read -r -t 30 answer <&"$from_driver" || true
-    [ "$answer" = ok ] || fail "the pointer and keyboard did not do '$*': ${answer:-no answer} $(tail -n 2 "$work/driver.log")"
+    [ "$answer" = ok ] || fail "the pointer and keyboard did not do '$*': ${answer:-no answer} $(tail -n 2 "$shots/driver.log")"
 }
 
 # The evdev code of the Enter key.
 key_enter=28
-
-# Saves the screen as $shots/$1.png.
-screenshot() {
-    case $desktop in
-        kwin) DISPLAY=":$kwin_x_display" /usr/bin/import -window root "$shots/$1.png" ;;
-        *) drive shot "$shots/$1.png" ;;
-    esac
-}
 
 # What each window shows unscaled and uncovered when it stands in front: the game window its
 # title banner, the side windows their whole pictures. As "PICTURE WxH+X+Y".
@@ -165,67 +145,16 @@ picture_of() {
     esac
 }
 
-# Prints where window $1 (game, about, win) has its client area on shot $2, "X Y"; fails when
-# it does not stand there whole, in front of everything.
-find_window() {
-    local picture part
-    read -r picture part < <(picture_of "$1")
-    "$TOOLS/find_picture" "$shots/$2.png" "$picture" "$part"
-}
-
-# Takes shots named $2 until window $1 stands in front, whole, within $3 seconds (10 unless
-# given); prints its place.
-wait_shown() {
-    local deadline=$((SECONDS + ${3:-10}))
-    until screenshot "$2" && find_window "$1" "$2"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.3
-    done
-}
-
-# As wait_shown (within $3 seconds, 10 unless given), once window $1 stands still: a new window
+# As wait_window (within $2 seconds, 10 unless given), once window $1 stands still: a new window
 # may first show where the compositor maps it and then move where it places it.
 wait_placed() {
     local place settled
-    place=$(wait_shown "$1" "$2" "${3:-10}") || return 1
+    place=$(wait_window "$1" "${2:-10}") || return 1
     for _ in $(seq 20); do
         sleep 0.3
-        settled=$(wait_shown "$1" "$2") || return 1
+        settled=$(wait_window "$1") || return 1
         [ "$settled" = "$place" ] && { echo "$place"; return 0; }
         place=$settled
     done
     return 1
-}
-
-# Takes shots named $2 until window $1 no longer stands in front whole.
-wait_hidden() {
-    local deadline=$((SECONDS + ${3:-10}))
-    while screenshot "$2" && find_window "$1" "$2" >/dev/null; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.3
-    done
-}
-
-# Moves the pointer to $2,$3 in the client area whose top-left stands at $1 ("X Y") and clicks.
-click_at() {
-    local left top
-    read -r left top <<<"$1"
-    # The client must learn where the pointer is before the button goes down.
-    drive move $((left + $2)) $((top + $3))
-    sleep 0.2
-    drive click
-    sleep 0.2
-}
-
-# Colour of one pixel of a saved shot, as ImageMagick names it, e.g. srgb(255,255,0).
-pixel() { /usr/bin/convert "$shots/$1.png" -alpha off -format "%[pixel:p{$2,$3}]" info:; }
-
-# Fails unless the client area of size $2 x $3 at $1 ("X Y") is centred on the screen within
-# $4 px across and $5 px down (a title bar shifts a client area centred with its frame down).
-expect_centred() {
-    local left top what=$6
-    read -r left top <<<"$1"
-    local dx=$((2 * left + $2 - screen_width)) dy=$((2 * top + $3 - screen_height))
-    [ ${dx#-} -le $((2 * $4)) ] && [ ${dy#-} -le $((2 * $5)) ] ||
-        fail "$what stands at $left,$top, not centred on the screen"
 }

@@ -54,11 +54,7 @@ orca_home=(HOME="$XDG_RUNTIME_DIR/home" XDG_CONFIG_HOME="$XDG_RUNTIME_DIR/home/.
 # layout is set in the settings an Orca of this run wrote at its first start.
 start_orca() {
     local layout=${1:-desktop}
-    for _ in $(seq 120); do
-        pgrep -u "$(id -u)" -x orca >/dev/null || break
-        sleep 1
-    done
-    pgrep -u "$(id -u)" -x orca >/dev/null && fail "another Orca of this user is still running"
+    EVENTUALLY_S=120 eventually no_orca_of_user || fail "another Orca of this user is still running"
     mkdir -p "$XDG_RUNTIME_DIR/home" "$XDG_RUNTIME_DIR/orca"
     local debug=$orca_debug
     if [ "$layout" = laptop ]; then
@@ -70,24 +66,21 @@ start_orca() {
     orca_group=$!
     groups+=($!)
     # Orca greets the user once it listens.
-    for _ in $(seq 300); do
-        [ "$(wc -l <"$spoken")" -ge "$said_from" ] && break
-        sleep 0.1
-    done
-    [ "$(wc -l <"$spoken")" -ge "$said_from" ] || fail "Orca said nothing within 30 s"
+    EVENTUALLY_S=30 eventually said_anything || fail "Orca said nothing within 30 s"
     settle >/dev/null
 }
+no_orca_of_user() { ! pgrep -u "$(id -u)" -x orca >/dev/null; }
+said_anything() { [ "$(wc -l <"$spoken")" -ge "$said_from" ]; }
 
 # Orca ends on TERM once it has said goodbye and saved its settings, which a loaded machine may
 # hold up for seconds; since only one Orca may run per user, one that lingers is killed rather
 # than left to stop the next test's.
 stop_orca() {
     kill -- "-$orca_group"
-    EVENTUALLY_S=10 eventually orca_ended && return
+    EVENTUALLY_S=10 eventually process_ended "$orca_group" && return
     kill -KILL -- "-$orca_group" 2>/dev/null
-    eventually orca_ended || fail "Orca did not stop"
+    eventually process_ended "$orca_group" || fail "Orca did not stop"
 }
-orca_ended() { ! kill -0 "$orca_group" 2>/dev/null; }
 
 
 # Orca up to 48 keeps its settings in the file $1 that its first start wrote; Orca 51 in GSettings.

@@ -34,23 +34,23 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 
 programs=("$@")
-work=$(mktemp -d)
-shots=${SHOTS_DIR:-$work/shots}
-mkdir -p "$shots"
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-pids=()
-trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
+start_run
 
-fail() {
-    echo "FAIL: $*" >&2
-    [ -s "$work/game.log" ] && tail -n 5 "$work/game.log" >&2
-    if [ -n "${WAYLAND_DISPLAY:-}" ] && grim "$shots/failure.png" 2>/dev/null; then
-        echo "screen at the failure: $shots/failure.png" >&2
-        swaymsg -t get_tree >"$shots/failure-tree.json" 2>/dev/null || true
-    fi
-    exit 1
+# The backends of common.sh: a window is where its client area stands on the output, "X Y", in
+# logical pixels, and is found by its title. Each shot keeps sway's tree beside it, which tells
+# where every window stood.
+take_shot() {
+    [ -n "${WAYLAND_DISPLAY:-}" ] && grim "$1" && { swaymsg -t get_tree >"${1%.png}-tree.json" || true; }
+}
+move_pointer() {
+    local left top
+    read -r left top <<<"$1"
+    swaymsg -q seat - cursor set $((left + $2)) $((top + $3))
+}
+click_button() {
+    swaymsg -q seat - cursor press button1
+    swaymsg -q seat - cursor release button1
 }
 
 # Starts sway headless on one output of 1024 x 768 logical pixels at the whole scale $1 (1 unless
@@ -62,39 +62,19 @@ start_sway() {
     env -u DISPLAY WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
         sway --config "$work/sway.conf" >"$work/sway.log" 2>&1 &
     pids+=($!)
-    local socket=
-    for _ in $(seq 100); do
-        socket=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -name 'sway-ipc.*' | head -n 1)
-        [ -n "$socket" ] && [ -S "$XDG_RUNTIME_DIR/wayland-1" ] && break
-        sleep 0.1
-    done
-    [ -n "$socket" ] || fail "sway did not start: $(tail -n 3 "$work/sway.log")"
+    EVENTUALLY_S=10 eventually sway_listens || fail "sway did not start: $(tail -n 3 "$work/sway.log")"
     export SWAYSOCK=$socket WAYLAND_DISPLAY=wayland-1
+}
+sway_listens() {
+    socket=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -name 'sway-ipc.*' | head -n 1)
+    [ -n "$socket" ] && [ -S "$XDG_RUNTIME_DIR/wayland-1" ]
 }
 
 # Gives the seat a pointer with the client $1 (wayland_virtual_pointer), held until the end.
 start_pointer() {
     "$1" >"$work/pointer.out" 2>&1 &
     pids+=($!)
-    for _ in $(seq 50); do
-        grep -qx ready "$work/pointer.out" && return 0
-        sleep 0.1
-    done
-    fail "the virtual pointer did not start: $(cat "$work/pointer.out")"
-}
-
-# Moves the pointer to $1,$2 on the output (logical pixels), as a person's mouse would.
-point() {
-    swaymsg -q seat - cursor set "$1" "$2"
-    sleep 0.15
-}
-
-# Clicks the left button at $1,$2.
-click_at() {
-    point "$1" "$2"
-    swaymsg -q seat - cursor press button1
-    swaymsg -q seat - cursor release button1
-    sleep 0.2
+    eventually grep -qx ready "$work/pointer.out" || fail "the virtual pointer did not start: $(cat "$work/pointer.out")"
 }
 
 # The windows sway shows, bottom first as they stack, one a line: "FOCUSED CLIENT FRAME TITLE",
@@ -114,19 +94,13 @@ walk(json.load(sys.stdin))'
 }
 
 # The line of windows() for the window titled $1; fails when there is none.
-window() {
+find_window() {
     windows | awk -v title="$1" '{ name = $10; for (i = 11; i <= NF; ++i) name = name " " $i }
         name == title { print; found = 1 } END { exit !found }'
 }
 
-# Succeeds once a window titled $1 is shown ($2 = yes) or gone ($2 = no), within 5 s.
-wait_window() {
-    for _ in $(seq 50); do
-        if window "$1" >/dev/null; then [ "$2" = yes ] && return 0; else [ "$2" = no ] && return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
+# The client area of the window titled $1, "X Y WIDTH HEIGHT".
+client_area() { find_window "$1" | cut -d' ' -f2-5; }
 
 # Succeeds when the window titled $1 has the focus and stands above every other window.
 in_front() {
@@ -134,17 +108,3 @@ in_front() {
     top=$(windows | tail -n 1)
     [ "${top%% *}" = 1 ] && [ "$(cut -d' ' -f10- <<<"$top")" = "$1" ]
 }
-
-
-# Fails unless the client area of the window titled $1 is centred on the point $2,$3 within 1 px.
-expect_centred_on() {
-    local x y width height
-    read -r _ x y width height _ < <(window "$1")
-    local dx=$((2 * x + width - 2 * $2)) dy=$((2 * y + height - 2 * $3))
-    [ ${dx#-} -le 2 ] && [ ${dy#-} -le 2 ] ||
-        fail "'$1' is centred at $(((2 * x + width) / 2)),$(((2 * y + height) / 2)), not $2,$3"
-}
-
-# Saves the screen as $shots/$1.png.
-shoot() { grim "$shots/$1.png"; }
-

@@ -9,40 +9,17 @@ set -euo pipefail
 # A real X run, whatever platform the caller's environment names.
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
-shots=${SHOTS_DIR:-$(mktemp -d)}
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-rm -rf "$shots"
-mkdir -p "$shots"
-export XDG_RUNTIME_DIR=$(mktemp -d)
-chmod 700 "$XDG_RUNTIME_DIR"
-pids=()
-groups=()
+start_run
 
-# Whatever was started is ended before the runtime folder goes: xfwm4's settings daemon, and the
-# accessibility bus the launcher started, write there as they end, and a write under way would
-# keep the folder from being removed. Each process and group gets 5 s, then is killed.
-cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    for pid in "${groups[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
-    for pid in "${groups[@]}"; do
-        for _ in $(seq 50); do kill -0 -- "-$pid" 2>/dev/null && sleep 0.1 || break; done
-        kill -KILL -- "-$pid" 2>/dev/null || true
-    done
-    for pid in "${pids[@]}"; do
-        for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null && sleep 0.1 || break; done
-        kill -KILL "$pid" 2>/dev/null || true
-    done
-    rm -rf "$XDG_RUNTIME_DIR" 2>/dev/null || { sleep 1; rm -rf "$XDG_RUNTIME_DIR"; }
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    [ -s "$shots/game.log" ] && { echo "the game's last messages:"; tail -n 5 "$shots/game.log"; } >&2
-    [ -n "${DISPLAY:-}" ] && /usr/bin/import -window root "$shots/failure.png" 2>/dev/null || true
-    echo "screen at the failure: $shots/failure.png" >&2
-    exit 1
+# The backends of common.sh: a window is an X window id.
+take_shot() { [ -n "${DISPLAY:-}" ] && /usr/bin/import -window "${2:-root}" "$1"; }
+move_pointer() { xdotool mousemove --window "$@"; }
+click_button() { xdotool click 1; }
+find_window() {
+    local found
+    found=$(visible_windows "$1") || return 2
+    [ -n "$found" ] && echo "$found"
 }
 
 # Starts Xvfb on a free display number, XVFB_SCREEN big (1024x768x24 unless set), and the window
@@ -75,11 +52,7 @@ start_window_manager() {
     XDG_CONFIG_HOME=$XDG_RUNTIME_DIR/config XDG_CACHE_HOME=$XDG_RUNTIME_DIR/cache \
         setsid dbus-run-session -- "${command[@]}" >"$shots/window-manager.log" 2>&1 &
     groups+=($!)
-    for _ in $(seq 150); do
-        supports _NET_ACTIVE_WINDOW && return 0
-        sleep 0.1
-    done
-    fail "$1 did not start"
+    EVENTUALLY_S=15 eventually supports _NET_ACTIVE_WINDOW || fail "$1 did not start"
 }
 
 # Succeeds when the running window manager announces the EWMH atom $1.
@@ -108,7 +81,7 @@ start_game() {
 # The game's messages go to game.log beside the shots: Qt's accessibility bridge can print
 # hundreds of lines under a screen reader, which would bury the reason a test failed.
 launch_game() {
-    "$1" >>"$shots/game.log" 2>&1 &
+    "$1" >>"$game_log" 2>&1 &
     game=$!
     pids+=("$game")
     main=$(wait_window "$main_title") || fail "the main window did not appear"
@@ -151,28 +124,16 @@ has_title_bar() {
 
 # Succeeds once the game window $1 shows its background picture, as a player first sees it.
 painted() {
-    shoot "$1" first-paint && [ "$(pixel first-paint 10 10)" = "srgb(227,227,227)" ]
+    shoot first-paint "$1" && [ "$(pixel first-paint 10 10)" = "srgb(227,227,227)" ]
 }
 
-# Centre of window $1 with its frame, as "x y" doubled (to keep the half pixels).
-doubled_frame_centre() {
+# Window $1 with its frame as "x y width height" on the screen; nothing when it cannot be told.
+framed() {
     local x y width height left right top bottom
     read -r x y width height < <(geometry "$1") || return 1
     read -r left right top bottom < <(frame_extents "$1") || true  # none: no frame
-    echo $((2 * (x - left) + width + left + right)) $((2 * (y - top) + height + top + bottom))
+    echo $((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))
 }
-
-# Fails unless window $1, frame included, is centred on the point $2,$3 within 2 px.
-expect_centred_on() {
-    local what=$4 centre_x centre_y
-    read -r centre_x centre_y < <(doubled_frame_centre "$1") || fail "cannot tell where $what stands"
-    local dx=$((centre_x - 2 * $2)) dy=$((centre_y - 2 * $3))
-    [ ${dx#-} -le 4 ] && [ ${dy#-} -le 4 ] ||
-        fail "$what is centred at $((centre_x / 2)),$((centre_y / 2)), not $2,$3"
-}
-
-# Clicks a bare spot of the game window's background, away from every control.
-click_game_background() { xdotool mousemove --window "$main" 10 10 click 1; }
 
 # Prints the visible windows of the game ($game) whose title is exactly $1, one id a line, and
 # nothing when there are none. The game's own only: from mutter 44 on, the window that frames
@@ -186,28 +147,6 @@ visible_windows() {
         echo "xdotool search failed with status $status: $(cat "$errors")" >&2
         return 2
     fi
-}
-
-# Prints the visible windows whose title is exactly $1, waiting up to $2 seconds for one.
-wait_window() {
-    local title=$1 seconds=${2:-10} found
-    for _ in $(seq $((seconds * 10))); do
-        found=$(visible_windows "$title") || return 2
-        [ -n "$found" ] && { echo "$found"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
-
-# Succeeds once no visible window has the title $1 (waiting up to 5 s).
-wait_gone() {
-    local found
-    for _ in $(seq 50); do
-        found=$(visible_windows "$1") || return 2
-        [ -z "$found" ] && return 0
-        sleep 0.1
-    done
-    return 1
 }
 
 # The number of visible windows titled $1; prints nothing when they cannot be counted.
@@ -224,37 +163,7 @@ geometry() {
         /^  Width/{w=$NF} /^  Height/{h=$NF} END{if (h == "") exit 1; print x, y, w, h}'
 }
 
-# Saves the window's picture as $shots/$2.png.
-shoot() { /usr/bin/import -window "$1" "$shots/$2.png"; }
-
-# Colour of one pixel of a saved shot, as ImageMagick names it, e.g. srgb(255,255,0).
-pixel() { /usr/bin/convert "$shots/$1.png" -format "%[pixel:p{$2,$3}]" info:; }
-
-# Moves the pointer onto cell $2 (1..9) of the main window $1.
-over_cell() {
-    xdotool mousemove --window "$1" $(cell_centre "$2")
-    sleep 0.15
-}
-
-click_cell() {
-    over_cell "$1" "$2"
-    xdotool click 1
-    sleep 0.15
-}
-
 press() {
     xdotool windowactivate --sync "$1" key --clearmodifiers "$2"
     sleep 0.3
-}
-
-# Waits up to 5 s for process $1 to end and checks its status is 0.
-expect_clean_exit() {
-    local status=0
-    for _ in $(seq 50); do
-        kill -0 "$1" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$1" 2>/dev/null && fail "the program is still running after Exit Game"
-    wait "$1" || status=$?
-    [ "$status" -eq 0 ] || fail "the program ended with status $status"
 }
