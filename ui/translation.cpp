@@ -4,35 +4,17 @@
 #include "translation.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLocale>
 #include <QTranslator>
+
+#include <memory>
 
 namespace {
 
 // Where the build puts the compiled translations, tilvar_<language>.qm (ui/CMakeLists.txt).
-const QString kTranslations = QStringLiteral(":/i18n/");
+const QString kTranslations = QStringLiteral(":/i18n");
 
-// The compiled-in translation that serves `wanted`: its own territory's, else one of the same
-// language in the same script: Portugal's Portuguese reads Brazil's, Singapore's Chinese China's,
-// but Traditional Chinese (Taiwan's) none, as Simplified would be a wrong script to its readers.
-QString TranslationOf(const QLocale& wanted)
-{
-    QString sameScript;
-    for (const QString& file : QDir(kTranslations).entryList({QStringLiteral("tilvar_*.qm")})) {
-        const QLocale offered(file.section(u'.', 0, 0).section(u'_', 1));
-        if (offered.language() != wanted.language() || offered.script() != wanted.script())
-            continue;
-        if (offered.territory() == wanted.territory())
-            return kTranslations + file;
-        if (sameScript.isEmpty())
-            sameScript = kTranslations + file;
-    }
-    return sameScript;
-}
-
-// The language of the locale that messages follow, as gettext reads it: LC_ALL, else LC_MESSAGES,
-// else LANG. Qt's uiLanguages() leaves it out whenever LANGUAGE is set.
+// The messages' locale as gettext reads it (LC_ALL, LC_MESSAGES, LANG): Qt drops it under LANGUAGE.
 QString MessagesLocale()
 {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
@@ -41,18 +23,16 @@ QString MessagesLocale()
     return QString();
 }
 
-// Whether the entry `language` (read as `locale`) names a language alone that the list has named
-// already. Qt 6.11 ends each entry's run with its language alone ("zh-Hant-TW", ..., "zh"), which
-// QLocale reads in that language's main script: Simplified Chinese for a reader of Traditional.
+// A language alone, named already: Qt 6.11 ends "zh-Hant-TW"'s run with "zh", read as Simplified.
 bool NamesALanguageAgain(const QString& language, const QLocale& locale,
     const QList<QLocale::Language>& named)
 {
     return !language.contains(u'-') && !language.contains(u'_') && named.contains(locale.language());
 }
 
-}  // namespace
-
-QString TranslationFor(const QStringList& languages)
+// The compiled-in translation of the first of `languages` that the game speaks, as Qt finds it
+// for each; none for English.
+std::unique_ptr<QTranslator> TranslatorFor(const QStringList& languages)
 {
     QList<QLocale::Language> named;
     for (const QString& language : languages) {
@@ -60,12 +40,22 @@ QString TranslationFor(const QStringList& languages)
         if (NamesALanguageAgain(language, locale, named))
             continue;
         named << locale.language();
-        if (locale.language() == QLocale::English)
-            return QString();
-        if (const QString found = TranslationOf(locale); !found.isEmpty())
-            return found;
+        if (locale.language() == QLocale::English)  // no tilvar_en.qm, so Qt would pass it over
+            return nullptr;
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(locale, QStringLiteral("tilvar"), QStringLiteral("_"), kTranslations))
+            return translator;
     }
-    return QString();
+    return nullptr;
+}
+
+}  // namespace
+
+QString TranslationFor(const QStringList& languages)
+{
+    // Named by the language it holds, as the build names it, not by the second name Qt found it by.
+    const auto translator = TranslatorFor(languages);
+    return translator ? QStringLiteral("%1/tilvar_%2.qm").arg(kTranslations, translator->language()) : QString();
 }
 
 QStringList DesktopLanguages()
@@ -78,10 +68,8 @@ QStringList DesktopLanguages()
 
 void SpeakTheDesktopsLanguage(QCoreApplication& app)
 {
-    const QString translation = TranslationFor(DesktopLanguages());
-    if (translation.isEmpty())
-        return;
-    auto* translator = new QTranslator(&app);
-    if (translator->load(translation))
-        QCoreApplication::installTranslator(translator);
+    if (auto translator = TranslatorFor(DesktopLanguages())) {
+        translator->setParent(&app);
+        QCoreApplication::installTranslator(translator.release());
+    }
 }
