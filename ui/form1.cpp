@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -193,11 +192,11 @@ void Form1::GameWon()
     Open(form2_, *this);
 }
 
-void Form1::paintEvent(QPaintEvent* event)
+void Form1::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().button());
-    background_.paint(painter, devicePixelRatioF(), event->region());
+    background_.paint(painter, devicePixelRatioF());
     const QColor outline = palette().color(QPalette::WindowText);
     for (const RectangleShape* shape : shapes())
         shape->paint(painter, outline);

@@ -9,9 +9,6 @@
 #include <QDir>
 #include <QLibraryInfo>
 
-#include <QStyle>
-
-#include "banded_fusion_style.h"
 #include "form1.h"
 #include "platform_choice.h"
 #include "translation.h"
@@ -76,19 +73,10 @@ void PrepareQtEnvironment()
     PaintOnTheCallingThread();
 }
 
-void StyleApplication()
-{
-    if constexpr (TILVAR_BANDED_FUSION_BUTTONS) {
-        if (QApplication::style()->name() == QLatin1String("fusion"))
-            QApplication::setStyle(new BandedFusionStyle);
-    }
-}
-
 int RunGame(int& argc, char** argv, tilvar::RandomSource& random)
 {
     PrepareQtEnvironment();
     QApplication app(argc, argv);
-    StyleApplication();
     NameApplication();
     SpeakTheDesktopsLanguage(app);
     Form1 form(random);

@@ -14,11 +14,6 @@ void NameApplication();
 // alone. Call before the QApplication is made.
 void PrepareQtEnvironment();
 
-// Where Qt would paint the Fusion style's buttons on pooled threads that it has no switch for, gives
-// the application the same style painted on the painting thread alone. Call once the QApplication
-// is made, before any window.
-void StyleApplication();
-
 // Starts the game with its main window and runs it until the player leaves. Returns the
 // program's exit status.
 int RunGame(int& argc, char** argv, tilvar::RandomSource& random);

@@ -7,7 +7,6 @@
 #include <QString>
 
 class QPainter;
-class QRegion;
 
 // One of the game's pictures, drawn unscaled from the top-left corner of whatever it paints on:
 // the 96-dpi GIF (compiled in as ready-to-draw pixels), or the twice-size PNG where the device
@@ -18,9 +17,6 @@ public:
     explicit Picture(QString name) : name_(std::move(name)) {}
 
     void paint(QPainter& painter, qreal devicePixelRatio);
-    // Only what lies in the area, one rectangle of it at a time, each clipped to itself and cut
-    // into strips (PaintInBands), so that no blend is large enough to start painting threads.
-    void paint(QPainter& painter, qreal devicePixelRatio, const QRegion& area);
 
     // The picture as drawn at that device pixel ratio, read now if not yet read.
     const QImage& forRatio(qreal devicePixelRatio);
