@@ -18,11 +18,3 @@ QList<QImage> EmbeddedImages(const QString& file)
     }
     return images;
 }
-
-QByteArray EmbeddedFileBytes(const QString& file)
-{
-    for (const EmbeddedFile& embedded : EmbeddedFileTable())
-        if (file == QLatin1String(embedded.file))
-            return QByteArray::fromRawData(reinterpret_cast<const char*>(embedded.words), embedded.size);
-    return {};
-}

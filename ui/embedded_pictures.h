@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QByteArray>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -27,20 +26,8 @@ struct EmbeddedImage {
 
 std::span<const EmbeddedImage> EmbeddedImageTable();
 
-// A file of assets/ compiled in byte for byte.
-struct EmbeddedFile {
-    const char* file;
-    const std::uint32_t* words;
-    qsizetype size;
-};
-
-std::span<const EmbeddedFile> EmbeddedFileTable();
-
 // The images made from that file of assets/, in order: one per size for an .ico, else one.
 // Reading them loads no image plugin and decodes nothing. A 32-bit image points into the
 // program's read-only data; a palette image is copied once, when its colours are set, and so
 // still costs half of what it would as 32-bit pixels.
 QList<QImage> EmbeddedImages(const QString& file);
-
-// The bytes of that file of assets/, without a copy; empty if it was not compiled in.
-QByteArray EmbeddedFileBytes(const QString& file);

@@ -16,7 +16,7 @@ const QImage& Picture::forRatio(qreal devicePixelRatio)
 {
     const int wanted = devicePixelRatio >= 2 ? 2 : 1;
     if (image_.isNull() || image_.devicePixelRatio() != wanted) {
-        image_ = wanted == 2 ? QImage::fromData(EmbeddedFileBytes(name_ + QStringLiteral("@2x.png")), "PNG")
+        image_ = wanted == 2 ? QImage(QStringLiteral(":/pictures/%1@2x.png").arg(name_), "PNG")
                              : EmbeddedImages(name_ + QStringLiteral(".gif")).constFirst();
         image_.setDevicePixelRatio(wanted);
     }

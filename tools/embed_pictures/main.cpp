@@ -7,9 +7,8 @@
 // pixels in the form the screen draws them in (RGB32, or premultiplied ARGB32 where it has an
 // alpha channel).
 // An .ico gives the first image of each size, in file order; any other file its one image. An
-// image keeps the device pixel ratio Qt reads it with (2 for a name ending in "@2x"). Files
-// named after --files are kept as they are, byte for byte, after all the pictures.
-// Usage: embed_pictures OUTPUT.cpp PICTURE... [--files FILE...]  (those needed at start first)
+// image keeps the device pixel ratio Qt reads it with (2 for a name ending in "@2x").
+// Usage: embed_pictures OUTPUT.cpp PICTURE...  (those needed at start first)
 
 #include <QCoreApplication>
 #include <QFile>
@@ -89,13 +88,6 @@ public:
         return at;
     }
 
-    qsizetype append(const QByteArray& bytes)
-    {
-        QByteArray padded = bytes;
-        padded.resize((bytes.size() + 3) / 4 * 4, '\0');
-        return append(reinterpret_cast<const quint32*>(padded.constData()), padded.size() / 4);
-    }
-
     void write(QTextStream& out) const
     {
         out << "const std::uint32_t kWords[] = {";
@@ -131,31 +123,15 @@ QString TableRow(const QString& file, const QImage& image, Blob& blob)
         .arg(image.colorCount());
 }
 
-QString FileRow(const QString& path, Blob& blob)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "embed_pictures: cannot read %s\n", qPrintable(path));
-        std::exit(1);
-    }
-    const QByteArray bytes = file.readAll();
-    return QStringLiteral("    {\"%1\", kWords + %2, %3},\n")
-        .arg(QFileInfo(path).fileName())
-        .arg(blob.append(bytes))
-        .arg(bytes.size());
-}
-
 }  // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments().mid(1);
-    const qsizetype filesFlag = arguments.indexOf(QStringLiteral("--files"));
-    const QStringList pictures = arguments.mid(1, filesFlag < 0 ? -1 : filesFlag - 1);
-    const QStringList files = filesFlag < 0 ? QStringList() : arguments.mid(filesFlag + 1);
+    const QStringList pictures = arguments.mid(1);
     if (pictures.isEmpty()) {
-        std::fprintf(stderr, "usage: embed_pictures OUTPUT.cpp PICTURE... [--files FILE...]\n");
+        std::fprintf(stderr, "usage: embed_pictures OUTPUT.cpp PICTURE...\n");
         return 2;
     }
     QString images;
@@ -167,10 +143,6 @@ int main(int argc, char* argv[])
             ++imageCount;
         }
     }
-    QString fileRows;
-    for (const QString& path : files)
-        fileRows += FileRow(path, blob);
-
     QFile file(arguments.first());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         std::fprintf(stderr, "embed_pictures: cannot write %s\n", qPrintable(file.fileName()));
@@ -183,9 +155,6 @@ int main(int argc, char* argv[])
     out << "}  // namespace\n\n"
         << "const std::array<EmbeddedImage, " << imageCount << "> kEmbeddedImages{{\n"
         << images << "}};\n\n"
-        << "std::span<const EmbeddedImage> EmbeddedImageTable() { return kEmbeddedImages; }\n\n"
-        << "const std::array<EmbeddedFile, " << files.size() << "> kEmbeddedFiles{{\n"
-        << fileRows << "}};\n\n"
-        << "std::span<const EmbeddedFile> EmbeddedFileTable() { return kEmbeddedFiles; }\n";
+        << "std::span<const EmbeddedImage> EmbeddedImageTable() { return kEmbeddedImages; }\n";
     return 0;
 }
