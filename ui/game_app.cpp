@@ -25,9 +25,10 @@ void SendRepaintsWithoutSharedMemory()
         qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
-// Keeps idle the pool of painting threads that is QtGui's own, where Qt has one: its fills, image
-// scaling and conversions run on the painting thread (why: TILVAR_BANDED_FUSION_BUTTONS in
-// CMakeLists.txt). Read at the first of them; the global pool other code shares stays as it is.
+// Keeps idle the pool of painting threads that is QtGui's own, where Qt has one (from 6.8): its
+// fills, image scaling and conversions run on the painting thread, which for a window this size
+// brings the first pixel sooner (docs/benchmarks.md). Read at the first of them; the global pool
+// other code shares stays as it is.
 void PaintOnTheCallingThread()
 {
     if (!qEnvironmentVariableIsSet("QT_NO_GUI_THREADPOOL"))
