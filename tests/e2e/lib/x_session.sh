@@ -139,10 +139,16 @@ framed() {
 # nothing when there are none. The game's own only: from mutter 44 on, the window that frames
 # one is a window of mutter's frames client with the same title. xdotool ends with status 1 both
 # when nothing matches and when it cannot reach the X server; only the second prints an error,
-# and fails here.
+# and fails here. A window that went while xdotool walked the tree (BadWindow) is no error: the
+# search is made again, once.
 visible_windows() {
-    local errors=$XDG_RUNTIME_DIR/xdotool-search.err status=0
-    xdotool search --all --onlyvisible --pid "$game" --name "^$1\$" 2>"$errors" || status=$?
+    local errors=$XDG_RUNTIME_DIR/xdotool-search.err status found _
+    for _ in 1 2; do
+        status=0
+        found=$(xdotool search --all --onlyvisible --pid "$game" --name "^$1\$" 2>"$errors") || status=$?
+        grep -q BadWindow "$errors" || break
+    done
+    [ -z "$found" ] || echo "$found"
     if [ "$status" -gt 1 ] || [ -s "$errors" ]; then
         echo "xdotool search failed with status $status: $(cat "$errors")" >&2
         return 2
