@@ -146,7 +146,7 @@ piuparts_() {
     apt_install piuparts
     piuparts --existing-chroot=/srv/piuparts-base --keep-sources-list --no-upgrade-test \
         --install-purge-install --fail-on-broken-symlinks "$(ls "$dir"/tilvar_*_*.deb)" >"$log" 2>&1 ||
-        { tail -n 40 "$log" >&2; fail "piuparts failed (whole log: $log)"; }
+        { awk '/ ERROR: /{shown=1} shown && !/ DEBUG: /' "$log" | head -n 40 >&2; fail "piuparts failed (whole log: $log)"; }
     grep -E 'PASS:' "$log"
 }
 
