@@ -69,7 +69,7 @@ build() {
 # under every variation that a chroot as root allows, and compares its .debs byte for byte with
 # those of the first build in DIR (--control-build, laid out as reprotest lays out its own).
 # Left out: num_cpus, since on two cores reprotest can give the second build no other count than
-# the first build had; user_group and domain_host, which reprotest runs through "sudo -h
+# the first build's, both cores (--min-cpus); user_group and domain_host, which reprotest runs through "sudo -h
 # localhost", refused by sudo 1.9, or (domain_host) in a user namespace, refused to a chrooted
 # process.
 reproduced() {
@@ -81,8 +81,8 @@ reproduced() {
     mkdir -p "$control/source-root" && cp "$dir"/*.deb "$control/"
     (cd "$again" && DEB_BUILD_OPTIONS=nocheck DEB_BUILD_PROFILES=nocheck reprotest \
         --variations=+all,-num_cpus,-user_group,-domain_host,locales.locale+=et_EE.UTF-8 \
-        --verbosity=1 --no-diffoscope --control-build="$control" \
-        -c 'dpkg-buildpackage -us -uc -b' "tilvar-$(upstream_version)" '../*.deb' -- null) \
+        --min-cpus="$(nproc)" --verbosity=1 --no-diffoscope --control-build="$control" \
+        -c "dpkg-buildpackage -us -uc -b -j$(nproc)" "tilvar-$(upstream_version)" '../*.deb' -- null) \
         >"$again/reprotest.log" 2>&1 ||
         { tail -n 40 "$again/reprotest.log" >&2; fail "reprotest failed (whole log: $again/reprotest.log)"; }
     grep -E 'build "experiment-1"|[A-Z_]+ variation:' "$again/reprotest.log"
