@@ -22,6 +22,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 apt_install() { apt-get install -y -q --no-install-recommends "$@" >/dev/null; }
 upstream_version() { sed -n '1s/^tilvar (\([^-]*\)-.*/\1/p' "$clone/debian/changelog"; }
 
+# Two runs of scripts/release, not reprotest: its variations add little to a git archive of one
+# commit, for the price of its tools in the root before the build dependencies.
 release() {
     apt_install xz-utils
     mkdir -p /var/tmp/release-a /srv/elsewhere/release-b
@@ -68,10 +70,10 @@ build() {
 # reprotest builds the release again, without the tests (nocheck must change nothing that ships),
 # under every variation that a chroot as root allows, and compares its .debs byte for byte with
 # those of the first build in DIR (--control-build, laid out as reprotest lays out its own).
-# Left out: num_cpus, since on two cores reprotest can give the second build no other count than
-# the first build's, both cores (--min-cpus); user_group and domain_host, which reprotest runs through "sudo -h
-# localhost", refused by sudo 1.9, or (domain_host) in a user namespace, refused to a chrooted
-# process.
+# Variations left out, each for one reason:
+#   num_cpus: on two cores the second build can have no other count than the first's, both.
+#   user_group, domain_host: reprotest switches them through "sudo -h localhost", which sudo 1.9
+#     refuses; domain_host's other way, a user namespace, is refused to a chrooted process.
 reproduced() {
     local dir=$1 again=/var/tmp/again control=/var/tmp/control-build
     apt_install reprotest disorderfs faketime locales
