@@ -79,10 +79,12 @@ mount_private() {
     mount "$@" "$target" && mount --make-private "$target"
 }
 
+# Recursively, for what a step ended by its time limit left mounted below them: piuparts' chroots
+# and reprotest's disorderfs live in the root's /tmp.
 unmount_root() {
     local root=$1 target
     for target in tmp dev/shm dev/pts dev sys proc var/cache/apt/archives; do
-        mountpoint -q "$root/$target" && umount "$root/$target"
+        mountpoint -q "$root/$target" && umount -R "$root/$target"
     done
     return 0
 }

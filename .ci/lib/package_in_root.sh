@@ -7,11 +7,14 @@
 #   release          the source release, made twice under different settings, must come out the
 #                    same; it is left in /root/release
 #   build-deps       what debian/control asks for, and nothing else
-#   build DIR        the source and binary packages from the release, in DIR (without the tests
-#                    where DEB_BUILD_OPTIONS says nocheck)
+#   build DIR        the source and binary packages from the release, in DIR
+#   reproduced DIR   reprotest builds the .debs of DIR again, varied and without the tests, to
+#                    the same bytes
 #   lintian DIR      lintian on the .changes, the .dsc and every .deb in DIR
-#   installed DIR    the .deb from DIR installed, removed and purged, installed again, checked
-#                    and tested as Debian's CI does
+#   piuparts DIR     piuparts installs and purges the .deb from DIR in a copy of the pristine
+#                    root that .ci/lib/debian_package.sh left in /srv/piuparts-base
+#   installed DIR    the .deb from DIR installed, hardening-checked and tested as Debian's CI
+#                    does
 set -euo pipefail
 clone=/root/tilvar
 export DEBIAN_FRONTEND=noninteractive
@@ -19,6 +22,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 apt_install() { apt-get install -y -q --no-install-recommends "$@" >/dev/null; }
 upstream_version() { sed -n '1s/^tilvar (\([^-]*\)-.*/\1/p' "$clone/debian/changelog"; }
 
+# Two runs of scripts/release, not reprotest: its variations add little to a git archive of one
+# commit, for the price of its tools in the root before the build dependencies.
 release() {
     apt_install xz-utils
     mkdir -p /var/tmp/release-a /srv/elsewhere/release-b
@@ -40,21 +45,51 @@ build_deps() {
     echo "installed the build dependencies and build-essential"
 }
 
-# The release unpacked as dpkg-source wants it, debian/ from the commit beside it, and
-# dpkg-buildpackage on it, its output kept in DIR/build.log.
-build() {
+# The release unpacked in DIR as dpkg-source wants it, with debian/ from the commit, in
+# DIR/tilvar-VERSION.
+unpack() {
     local dir=$1 version
     version=$(upstream_version)
     mkdir -p "$dir"
     cp "/root/release/tilvar-$version.tar.xz" "$dir/tilvar_$version.orig.tar.xz"
     tar -C "$dir" -xJf "$dir/tilvar_$version.orig.tar.xz"
     git -C "$clone" archive --prefix=debian/ HEAD:debian | tar -C "$dir/tilvar-$version" -xf -
-    (cd "$dir/tilvar-$version" && dpkg-buildpackage -us -uc -j"$(nproc)") >"$dir/build.log" 2>&1 ||
+}
+
+# dpkg-buildpackage on the unpacked release, with its tests, its output kept in DIR/build.log.
+build() {
+    local dir=$1
+    unpack "$dir"
+    (cd "$dir/tilvar-$(upstream_version)" && dpkg-buildpackage -us -uc -j"$(nproc)") >"$dir/build.log" 2>&1 ||
         { tail -n 40 "$dir/build.log" >&2; fail "dpkg-buildpackage failed (whole log: $dir/build.log)"; }
-    [[ " ${DEB_BUILD_OPTIONS:-} " == *" nocheck "* ]] ||
-        grep -E '^[0-9]+% tests passed' "$dir/build.log" || fail "dh_auto_test ran no tests"
+    grep -E '^[0-9]+% tests passed' "$dir/build.log" || fail "dh_auto_test ran no tests"
     fortified_compiles "$dir/build.log"
     (cd "$dir" && ls -1 ./*.deb ./*.dsc ./*.changes)
+}
+
+# reprotest builds the release again, without the tests (nocheck must change nothing that ships),
+# under every variation that a chroot as root allows, and compares its .debs byte for byte with
+# those of the first build in DIR (--control-build, laid out as reprotest lays out its own).
+# Variations left out, each for one reason:
+#   num_cpus: on two cores the second build can have no other count than the first's, both.
+#   user_group, domain_host: reprotest switches them through "sudo -h localhost", which sudo 1.9
+#     refuses; domain_host's other way, a user namespace, is refused to a chrooted process.
+reproduced() {
+    local dir=$1 again=/var/tmp/again control=/var/tmp/control-build
+    apt_install reprotest disorderfs faketime locales
+    # The varied locale must exist, or glibc quietly falls back to C.
+    echo 'et_EE.UTF-8 UTF-8' >/etc/locale.gen && locale-gen >/dev/null
+    unpack "$again"
+    mkdir -p "$control/source-root" && cp "$dir"/*.deb "$control/"
+    (cd "$again" && DEB_BUILD_OPTIONS=nocheck DEB_BUILD_PROFILES=nocheck reprotest \
+        --variations=+all,-num_cpus,-user_group,-domain_host,locales.locale+=et_EE.UTF-8 \
+        --min-cpus="$(nproc)" --verbosity=1 --no-diffoscope --control-build="$control" \
+        -c "dpkg-buildpackage -us -uc -b -j$(nproc)" "tilvar-$(upstream_version)" '../*.deb' -- null) \
+        >"$again/reprotest.log" 2>&1 ||
+        { tail -n 40 "$again/reprotest.log" >&2; fail "reprotest failed (whole log: $again/reprotest.log)"; }
+    grep -E 'build "experiment-1"|[A-Z_]+ variation:' "$again/reprotest.log"
+    echo "ok: reprotest built the same bytes:"
+    (cd "$dir" && sha256sum ./*.deb)
 }
 
 # Every compile of the build log $1 had dpkg-buildflags' fortify flag. hardening-check cannot show
@@ -104,33 +139,27 @@ lintian_() {
     echo "ok: lintian --pedantic --display-info reports nothing${suppress:+ (but ${suppress[1]})}"
 }
 
-# Installed, removed and purged, the package leaves the root with the same files as before;
-# installed again, it passes hardening-check and its autopkgtest.
+# piuparts, in copies of the pristine root: the .deb from DIR installed with its dependencies,
+# purged, installed again and purged again, each purge leaving no file that was not there before,
+# no process running and no broken symbolic link.
+piuparts_() {
+    local dir=$1 log=/var/tmp/piuparts.log
+    apt-get update -qq
+    apt_install piuparts
+    piuparts --existing-chroot=/srv/piuparts-base --keep-sources-list --no-upgrade-test \
+        --install-purge-install --fail-on-broken-symlinks "$(ls "$dir"/tilvar_*_*.deb)" >"$log" 2>&1 ||
+        { awk '/ ERROR: /{shown=1} shown && !/ DEBUG: /' "$log" | head -n 40 >&2; fail "piuparts failed (whole log: $log)"; }
+    grep -E 'PASS:' "$log"
+}
+
+# Installed with its dependencies, the program passes hardening-check and the package's
+# autopkgtest.
 installed() {
     local dir=$1 deb
     deb=$(ls "$dir"/tilvar_*_*.deb)
     apt-get update -qq
-    # Its dependencies first, so that what their own scripts leave does not count.
-    apt-get satisfy -y -q --no-install-recommends "$(dpkg-deb -f "$deb" Depends)" >/dev/null
-    files_of_root >/var/tmp/files-before
     apt_install "$deb"
     [ -x /usr/games/tilvar ] || fail "installed, but /usr/games/tilvar is missing"
-    apt-get remove -y -q tilvar >/dev/null
-    nothing_left remove
-    # Removed, a package installed from a file is one apt no longer knows: dpkg purges it, where
-    # the remove left it anything (conffiles) to purge.
-    if [ "$(dpkg-query -W -f='${db:Status-Abbrev}' tilvar 2>/dev/null)" = "rc " ]; then
-        dpkg --purge tilvar >/dev/null
-    else
-        echo "the remove left nothing to purge: dpkg no longer lists tilvar"
-    fi
-    nothing_left purge
-    [ -z "$(dpkg-query -W -f='${db:Status-Abbrev}' tilvar 2>/dev/null)" ] ||
-        fail "dpkg still knows tilvar after the purge: $(dpkg-query -W -f='${db:Status-Abbrev}' tilvar)"
-    echo "ok: installed, removed and purged, with no file left and no error"
-
-    apt_install "$deb"
-    echo "ok: installed again"
     apt_install devscripts
     hardening-check /usr/games/tilvar || true
     # The five protections asked for; fortify is proven from the build log (fortified_compiles).
@@ -148,27 +177,15 @@ installed() {
         fail "the autopkgtest failed"
 }
 
-# After $1 (remove or purge) the root holds no file or folder that it did not before the install.
-nothing_left() {
-    local left
-    left=$(files_of_root | comm -13 /var/tmp/files-before -)
-    [ -z "$left" ] || fail "after the $1 these are left: $left"
-}
-
-# Every file and folder of the root but for the running system's and apt's and dpkg's own records.
-files_of_root() {
-    find / -xdev \( -path /proc -o -path /sys -o -path /dev -o -path /run -o -path /tmp \
-        -o -path /var/cache -o -path /var/lib/apt -o -path /var/lib/dpkg -o -path /var/log \
-        -o -path /var/tmp \) -prune -o -print | sort
-}
-
 step=$1
 shift
 case $step in
     release) release ;;
     build-deps) build_deps ;;
     build) build "$@" ;;
+    reproduced) reproduced "$@" ;;
     lintian) lintian_ "$@" ;;
+    piuparts) piuparts_ "$@" ;;
     installed) installed "$@" ;;
     *) fail "no step $step" ;;
 esac
