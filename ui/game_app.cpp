@@ -15,16 +15,6 @@
 
 namespace {
 
-// Under X11, Qt's shared-memory backing store makes each repaint wait for the X server to finish
-// reading the shared segment before drawing into it again; the few pixels a clock tick changes go
-// cheaper over the connection (docs/benchmarks.md). Qt offers this only as an environment
-// variable of its X11 platform (others ignore it); a value the user set is kept.
-void SendRepaintsWithoutSharedMemory()
-{
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
-}
-
 // Keeps idle the pool of painting threads that is QtGui's own, where Qt has one (from 6.8): its
 // fills, image scaling and conversions run on the painting thread, which for a window this size
 // brings the first pixel sooner (docs/benchmarks.md). Read at the first of them; the global pool
@@ -70,7 +60,6 @@ void NameApplication()
 void PrepareQtEnvironment()
 {
     ChoosePlatform();
-    SendRepaintsWithoutSharedMemory();
     PaintOnTheCallingThread();
 }
 

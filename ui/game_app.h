@@ -10,8 +10,7 @@
 void NameApplication();
 
 // Sets what Qt reads from the environment as the application is built: the platform for this
-// session, repaints without the X server's shared memory, and painting on the painting thread
-// alone. Call before the QApplication is made.
+// session and painting on the painting thread alone. Call before the QApplication is made.
 void PrepareQtEnvironment();
 
 // Starts the game with its main window and runs it until the player leaves. Returns the
