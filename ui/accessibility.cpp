@@ -10,6 +10,7 @@
 
 #include <optional>
 
+#include "cell_box.h"
 #include "news_announcer.h"
 
 namespace {
@@ -31,10 +32,22 @@ std::optional<Reading> ReadingOf(const QObject& object)
 // number is not read a second time from the label inside. Its description (set by the window)
 // tells what a click there does, while the label's tool tip keeps its words for pointer users.
 // Its role is a plain filler: a screen reader would say "label" after every cell, and some drop
-// a label's name changes, so the focused cell could not tell its new number.
+// a label's name changes, so the focused cell could not tell its new number. Its press action
+// does what a click there does, so that switch access, voice control and any other assistive
+// tool can play.
 class CellBoxAccessible : public QAccessibleWidget {
 public:
     explicit CellBoxAccessible(QWidget* box) : QAccessibleWidget(box, QAccessible::Client) {}
+
+    QStringList actionNames() const override { return QStringList(pressAction()) << QAccessibleWidget::actionNames(); }
+
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            emit static_cast<CellBox*>(widget())->pressed();
+        else
+            QAccessibleWidget::doAction(action);
+    }
 
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }

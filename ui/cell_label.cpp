@@ -4,6 +4,9 @@
 #include "cell_label.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+
+#include "keyboard_focus.h"
 
 CellLabel::CellLabel(QWidget* parent) : QLabel(parent)
 {
@@ -27,4 +30,16 @@ void CellLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     if (click_.releaseClicks(*event, *this))
         emit clicked();
+}
+
+// The ring stands 2 px inside the part of the label that shows, clear of the number's ink.
+void CellLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!ShowsKeyboardFocus(*parentWidget()))
+        return;
+    constexpr int kRingInset = 2;
+    QPainter painter(this);
+    PaintFocusRing(painter, mask().boundingRect().adjusted(kRingInset, kRingInset, -kRingInset, -kRingInset),
+        palette().color(foregroundRole()));
 }

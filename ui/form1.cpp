@@ -8,12 +8,13 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
-#include <QToolButton>
 
 #include <algorithm>
 
 #include "accessibility.h"
+#include "cell_box.h"
 #include "cell_label.h"
+#include "command_button.h"
 #include "form2.h"
 #include "frm_about.h"
 #include "window_placement.h"
@@ -66,6 +67,14 @@ void Form1::wireEvents()
     for (int i = 1; i <= 9; ++i) {
         connect(angka_[i - 1], &CellLabel::pointerMoved, this, [this, i] { angkaMouseMove(i); });
         connect(angka_[i - 1], &CellLabel::clicked, this, [this, i] { angkaClick(i); });
+        CellBox* box = picture1_[i - 1];
+        connect(box, &CellBox::focusedByTab, this, [this, i] { cellFocusedByKey(i); });
+        connect(box, &CellBox::stepAsked, this, [this, i](int rows, int columns) { arrowFromCell(i, rows, columns); });
+        connect(box, &CellBox::spacePressed, this, [this, i] { angkaClick(i); });
+        connect(box, &CellBox::pressed, this, [this, i] {
+            angkaMouseMove(i);
+            angkaClick(i);
+        });
     }
     connect(command1_, &QToolButton::clicked, this, &Form1::command1Click);
     connect(command2_, &QToolButton::clicked, this, &Form1::command2Click);
@@ -86,6 +95,21 @@ void Form1::angkaClick(int)
         news_.turned();
         announcer_.newsSoon();
     }
+}
+
+// A cell the keyboard brings the focus to highlights its block, as the pointer over it does.
+void Form1::cellFocusedByKey(int cell) { game_.HoverCell(static_cast<std::int16_t>(cell)); }
+
+// The arrows move the focus across the board as the cells stand, and stop at its edge.
+void Form1::arrowFromCell(int cell, int rows, int columns)
+{
+    const int row = (cell - 1) / 3 + rows, column = (cell - 1) % 3 + columns;
+    if (row < 0 || row > 2 || column < 0 || column > 2)
+        return;
+    const int next = 3 * row + column + 1;
+    focusShown_.show();
+    picture1_[next - 1]->setFocus(Qt::OtherFocusReason);
+    cellFocusedByKey(next);
 }
 
 void Form1::command1Click()

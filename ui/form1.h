@@ -10,17 +10,18 @@
 
 #include "accessible_names.h"
 #include "board_view.h"
+#include "keyboard_focus.h"
 #include "news_announcer.h"
 #include "picture.h"
 #include "play_news.h"
 #include "puzzle.h"
 #include "rectangle_shape.h"
 
+class CellBox;
 class CellLabel;
-class QFrame;
+class CommandButton;
 class QLabel;
 class QTimer;
-class QToolButton;
 class Form2;
 class frmAbout;
 
@@ -60,6 +61,8 @@ private:
     void formLoad();
     void angkaMouseMove(int index);
     void angkaClick(int index);
+    void cellFocusedByKey(int cell);
+    void arrowFromCell(int cell, int rows, int columns);
     void command1Click();
     void command2Click();
     void command3Click();
@@ -68,20 +71,21 @@ private:
     tilvar::Puzzle game_;
     Picture background_{QStringLiteral("background")};
 
-    std::array<QFrame*, 9> picture1_{};
+    std::array<CellBox*, 9> picture1_{};
     std::array<CellLabel*, 9> angka_{};
     RectangleShape shape1_;
     std::array<RectangleShape, 4> blok_;
     QLabel* timelbl_ = nullptr;
     QLabel* correctlbl_ = nullptr;
-    QToolButton* command1_ = nullptr;
-    QToolButton* command2_ = nullptr;
-    QToolButton* command3_ = nullptr;
+    CommandButton* command1_ = nullptr;
+    CommandButton* command2_ = nullptr;
+    CommandButton* command3_ = nullptr;
     QTimer* timer1_ = nullptr;
 
     PlayNews news_{game_};
     NewsAnnouncer announcer_{*this, [this] { return news_.take(); }};
     AccessibleNames names_;
+    FocusShownByKeys focusShown_{*this};
     QPointer<Form2> form2_;
     QPointer<frmAbout> frmAbout_;
 };

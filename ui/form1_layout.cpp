@@ -3,15 +3,15 @@
 
 // How the main window looks when it opens. Every place and size is in pixels at 96 dpi.
 
-#include <QFrame>
 #include <QLabel>
 #include <QTimer>
-#include <QToolButton>
 
 #include <optional>
 
 #include "accessibility.h"
+#include "cell_box.h"
 #include "cell_label.h"
+#include "command_button.h"
 #include "embedded_pictures.h"
 #include "form1.h"
 #include "layout_fonts.h"
@@ -97,10 +97,10 @@ QString WithoutAccessKey(QString caption)
     return caption.remove(u'&').remove(QLatin1String("...")).trimmed();
 }
 
-QToolButton* CommandButton(QWidget* parent, const char* name, const QString& caption, const QString& toolTip,
+CommandButton* NewCommandButton(QWidget* parent, const char* name, const QString& caption, const QString& toolTip,
     const QRect& geometry)
 {
-    auto* button = new QToolButton(parent);
+    auto* button = new CommandButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setText(caption);
     button->setAccessibleName(WithoutAccessKey(caption));
@@ -145,12 +145,10 @@ void Form1::buildBoard()
     const QColor buttonFace = palette().color(QPalette::Button);
     for (int n = 0; n < 9; ++n) {
         const int row = n / 3, column = n % 3;
-        auto* box = new QFrame(this);
+        auto* box = new CellBox(this);
         ReadAs(*box, Reading::CellBox);
         box->setObjectName(QStringLiteral("picture1%1").arg(n));
-        box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
         box->setGeometry(kBoardLeft + kCellPitch * column, kBoardTop + kCellPitch * row, kCellBox, kCellBox);
-        box->setFocusPolicy(Qt::StrongFocus);
         picture1_[n] = box;
 
         // As large as the whole box but seen only inside its sunken edge, so the number is
@@ -220,14 +218,14 @@ void Form1::buildButtons()
     //: Button; & marks its access key (Alt+letter), unique among the three buttons. About 10 letters fit.
     const QString startCaption = tr("&Start Game");
     //: Tool tip of Start Game: an over-eager cheer.
-    command1_ = CommandButton(this, "Command1", startCaption, tr("Let's get it on !!"), QRect(32, 176, 89, 57));
+    command1_ = NewCommandButton(this, "Command1", startCaption, tr("Let's get it on !!"), QRect(32, 176, 89, 57));
     command1_->setIcon(IconOf({QStringLiteral("start.ico"), QStringLiteral("start@2x.png")}));
     command1_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
 
     //: Button; & marks its access key, unique among the three buttons. About 10 letters fit.
     const QString aboutCaption = tr("&About...");
     //: Tool tip of About: the button asks, in clumsy grammar on purpose, who made it.
-    command2_ = CommandButton(this, "Command2", aboutCaption, tr("Who make me ??"), QRect(32, 240, 89, 57));
+    command2_ = NewCommandButton(this, "Command2", aboutCaption, tr("Who make me ??"), QRect(32, 240, 89, 57));
     command2_->setIcon(IconOf({QStringLiteral("question.ico"), QStringLiteral("question@2x.png")}));
     command2_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
 
@@ -235,6 +233,6 @@ void Form1::buildButtons()
     const QString exitCaption = tr("&Exit Game");
     //: Tool tip of Exit Game: the player who gives up, mocking themselves.
     command3_ =
-        CommandButton(this, "Command3", exitCaption, tr("I'm too stupid to play this..."), QRect(32, 304, 89, 33));
+        NewCommandButton(this, "Command3", exitCaption, tr("I'm too stupid to play this..."), QRect(32, 304, 89, 33));
     command3_->setToolButtonStyle(Qt::ToolButtonTextOnly);
 }

@@ -67,7 +67,7 @@ private slots:
 
         for (int n = 0; n < 9; ++n) {
             const QRect box(152 + 80 * (n % 3), 112 + 80 * (n / 3), 73, 73);
-            QTest::addRow("picture1(%d)", n) << QStringLiteral("picture1%1").arg(n) << "QFrame"
+            QTest::addRow("picture1(%d)", n) << QStringLiteral("picture1%1").arg(n) << "CellBox"
                                              << "Form1" << box << QString() << QString() << 11 << false << kSans
                                              << int(Colour::None);
             QTest::addRow("angka(%d)", n + 1)
@@ -87,13 +87,13 @@ private slots:
         QTest::newRow("correctlbl") << "correctlbl" << "QLabel"
                                     << "Form1" << QRect(56, 136, 41, 33) << "00" << QString() << 18 << true
                                     << kSans << int(Colour::White);
-        QTest::newRow("Command1") << "Command1" << "QToolButton"
+        QTest::newRow("Command1") << "Command1" << "CommandButton"
                                   << "Form1" << QRect(32, 176, 89, 57) << "&Start Game" << "Let's get it on !!"
                                   << 11 << false << kSans << int(Colour::None);
-        QTest::newRow("Command2") << "Command2" << "QToolButton"
+        QTest::newRow("Command2") << "Command2" << "CommandButton"
                                   << "Form1" << QRect(32, 240, 89, 57) << "&About..." << "Who make me ??" << 11
                                   << false << kSans << int(Colour::None);
-        QTest::newRow("Command3") << "Command3" << "QToolButton"
+        QTest::newRow("Command3") << "Command3" << "CommandButton"
                                   << "Form1" << QRect(32, 304, 89, 33) << "&Exit Game"
                                   << "I'm too stupid to play this..." << 11 << false << kSans << int(Colour::None);
     }

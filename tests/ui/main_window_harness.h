@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -82,6 +83,25 @@ public:
     }
 
     void click(int i) { QTest::mouseClick(cell(i), Qt::LeftButton, {}, QPoint(30, 30)); }
+
+    // Makes the window the active one, as the window manager does when it opens: keys reach it.
+    bool activated()
+    {
+        form.activateWindow();
+        return QTest::qWaitForWindowActive(&form);
+    }
+
+    // Presses and releases each key of `keys`, e.g. "Right Shift+Tab Space", on whatever has the
+    // focus, as a player's keyboard does.
+    static void press(const QString& keys)
+    {
+        for (const QString& key : keys.split(u' ', Qt::SkipEmptyParts)) {
+            const QKeyCombination combination = QKeySequence(key)[0];
+            QTest::keyClick(QApplication::focusWidget(), combination.key(), combination.keyboardModifiers());
+        }
+    }
+
+    static QString focused() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
 
     // One Timer event, as the running timer would deliver it.
     void tick()

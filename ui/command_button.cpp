@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The Tilvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "command_button.h"
+
+#include <QPainter>
+
+#include "keyboard_focus.h"
+
+// Where Fusion puts its focus tint, clear of the caption, which may take 74 px of the 89.
+constexpr int kRingInset = 3;
+
+void CommandButton::paintEvent(QPaintEvent* event)
+{
+    QToolButton::paintEvent(event);
+    if (!ShowsKeyboardFocus(*this))
+        return;
+    QPainter painter(this);
+    PaintFocusRing(painter, rect().adjusted(kRingInset, kRingInset, -kRingInset, -kRingInset),
+        palette().color(QPalette::ButtonText));
+}
