@@ -119,6 +119,41 @@ private slots:
         QCOMPARE(game.cell(cell)->toolTip(), QStringLiteral("Click me to rotate the number"));
     }
 
+    // An assistive tool that presses a cell gets what the pointer over that cell and a click there
+    // give, from a deal whose highlighted block is another one.
+    void eachCellsPressActionHighlightsAndTurnsItsBlock_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<int>("block");
+        for (const CellSelecting& row : kBlockEachCellSelects)
+            QTest::addRow("%s", std::string(row.sentence).c_str()) << row.cell << row.block;
+    }
+
+    void eachCellsPressActionHighlightsAndTurnsItsBlock()
+    {
+        QFETCH(int, cell);
+        QFETCH(int, block);
+        const int elsewhere = block == 4 ? 1 : 9;
+        QString clickedBoard;
+        {
+            MainWindowHarness clicked;
+            clicked.startGame(kScrambled);
+            clicked.hover(elsewhere);
+            clicked.hover(cell);
+            clicked.click(cell);
+            clickedBoard = clicked.boardText();
+        }
+        MainWindowHarness pressed;
+        pressed.startGame(kScrambled);
+        pressed.hover(elsewhere);
+        QAccessibleActionInterface* actions = Interface(pressed.cell(cell)->parent())->actionInterface();
+        QVERIFY(actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(pressed.visibleMarkers(), QString::number(block));
+        QCOMPARE(pressed.boardText(), clickedBoard);
+        QVERIFY(clickedBoard != BoardText(kScrambled));
+    }
+
     // Orca clicks at the centre of a cell's extents and then looks for the pointer there: the
     // centre must be a whole pixel, on the cell's number, while the box keeps its place and size.
     void theCellsExtentsHaveAWholePixelCentreOnTheNumber()

@@ -136,7 +136,8 @@ private slots:
         QVERIFY(!game.timer()->isActive());
     }
 
-    // The keyboard repeats a held key as presses marked as repeats, then releases it once.
+    // The keyboard repeats a held key as presses marked as repeats, then releases it once. Two
+    // repeats: four would turn the block back to where one turn left it.
     void aHeldSpaceTurnsOnce()
     {
         MainWindowHarness game;
@@ -144,7 +145,7 @@ private slots:
         game.startGame(kScrambled);
         game.control(QStringLiteral("picture10"))->setFocus();
         QWidget* cell = QApplication::focusWidget();
-        for (bool repeated : {false, true, true, true, true}) {
+        for (bool repeated : {false, true, true}) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), repeated);
             QApplication::sendEvent(cell, &press);
         }

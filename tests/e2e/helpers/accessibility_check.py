@@ -126,6 +126,20 @@ def expect_changes(what, found, expected):
     print(f"ok: {what} sent {len(found)} name changes, each once")
 
 
+def cell(frame, i):
+    return [o for o in descendants(frame) if o.name.startswith("Row ")][i - 1]
+
+
+def action_names(accessible):
+    action = accessible.queryAction()
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def press(accessible):
+    """Performs the object's press action, as switch access or voice control would."""
+    accessible.queryAction().doAction(action_names(accessible).index("Press"))
+
+
 def focused_name(frame):
     for obj in descendants(frame):
         if obj.getState().contains(pyatspi.STATE_FOCUSED):
@@ -176,6 +190,20 @@ def main():
     turned = [expected_cells("1 2 3 4 6 9 7 5 8", {1, 2, 4, 5})[i - 1] for i in (1, 2, 4, 5)]
     expect_changes("one turn", name_changes(watched, lambda: xdotool("click", "1")),
                    turned + ["Correct position: 5"])
+
+    # Each cell's press action does what the pointer over it and a click do: cell 3's highlights
+    # block 2 and turns it; four presses bring the board back.
+    for i in range(1, 10):
+        if "Press" not in action_names(cell(frame, i)):
+            fail(f"cell {i} offers no press action, only {action_names(cell(frame, i))}")
+    print("ok: every cell offers the press action")
+    press(cell(frame, 3))
+    wait_for("cell 3's press action turns block 2", lambda: cell_names(frame),
+             expected_cells("1 6 2 4 9 3 7 5 8", {2, 3, 5, 6}))
+    for _ in range(3):
+        press(cell(frame, 3))
+    wait_for("four presses bring the board back", lambda: cell_names(frame),
+             expected_cells("1 2 3 4 6 9 7 5 8", {2, 3, 5, 6}))
 
     over_cell(9)
     xdotool("click", "1")
