@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Every place that states the version agrees with the version the running program gives itself:
-// the Debian changelog, the AppStream release and the manual page, each in its own spelling
-// (1.0.0.0 or 1.0).
+// the Debian changelog, the AppStream release and the manual page (its title, the game window's
+// title it names, and its last words), each in its own spelling (1.0.0.0 or 1.0).
 
 #include <QCoreApplication>
 #include <QFile>
@@ -55,6 +55,8 @@ private slots:
             << Spelling::Short;
         QTest::newRow("manual page title line")
             << packaging + "tilvar.6" << "^\\.TH TILVAR 6 \\S+ \"Tilvar ([^\"]*)\"" << Spelling::Short;
+        QTest::newRow("manual page WINDOWS, the game window's title")
+            << packaging + "tilvar.6" << "^\\.SH WINDOWS\n\\.TP\n\\.B Tilvar (\\S+)$" << Spelling::Short;
         QTest::newRow("manual page VERSION")
             << packaging + "tilvar.6" << "program version ([0-9.]*[0-9])" << Spelling::Full;
     }
