@@ -8,7 +8,9 @@ a Debian package installed here is the face the packaged game draws in, and that
 in the Depends of the package tilvar (debian/control), or an installed game falls back to
 another face and its captions run out of their rooms. A face installed here by no package
 (fonts a user copied in) is passed over: no package can depend on it.
-Usage: faces_depended_test.py SOURCE_DIR"""
+Each language the game speaks also needs its letters in a face that tilvar depends on or
+recommends, or a desktop without such a face shows boxes where its letters should be.
+Usage: faces_depended_test.py SOURCE_DIR LANGUAGE..."""
 
 import email
 import re
@@ -49,17 +51,42 @@ def packaged_face(names):
     return None
 
 
-def depends(source):
-    """The packages the package tilvar depends on, substitution variables aside."""
+def related(source, field):
+    """The packages the package tilvar names in `field` (Depends, Recommends), substitution
+    variables aside."""
     paragraphs = (source / "debian/control").read_text().split("\n\n")
     package = next(p for p in map(email.message_from_string, paragraphs) if p["Package"] == "tilvar")
-    names = (re.split(r"[\s(]", relation.strip())[0] for relation in package["Depends"].split(","))
+    names = (re.split(r"[\s(]", relation.strip())[0] for relation in (package[field] or "").split(","))
     return {name for name in names if name and not name.startswith("${")}
 
 
+def packages_with_letters(language):
+    """The packages installed here whose faces have the letters of `language` (say zh_CN)."""
+    pattern = ":lang=" + language.lower().replace("_", "-")
+    files = subprocess.run(["fc-list", "--format", "%{file}\n", pattern],
+                           capture_output=True, text=True, check=True).stdout.split()
+    # One question for all the files: dpkg answers "package: path" for each file a package owns.
+    owned = subprocess.run(["dpkg", "-S", *files], capture_output=True, text=True).stdout.splitlines() if files else []
+    return {line.split(":")[0] for line in owned}
+
+
+def letters_failures(languages, brought):
+    """Each language whose letters no face of the packages `brought` has."""
+    failures = []
+    for language in languages:
+        having = packages_with_letters(language)
+        if having & brought:
+            print(f"ok: the letters of {language} come with {', '.join(sorted(having & brought))}")
+        else:
+            failures.append(f"no face that tilvar depends on or recommends has the letters of {language}; "
+                            f"here they come from {', '.join(sorted(having)) or 'no package'}")
+    return failures
+
+
 def main():
-    source = Path(sys.argv[1])
-    faces, depended, failures = layout_faces(source), depends(source), []
+    source, languages = Path(sys.argv[1]), sys.argv[2:]
+    faces, depended = layout_faces(source), related(source, "Depends")
+    failures = letters_failures(languages, depended | related(source, "Recommends"))
     if len(faces) < 2:
         failures.append(f"ui/layout_fonts.cpp names {len(faces)} lists of faces, not the sans and the serif")
     for names in faces:
