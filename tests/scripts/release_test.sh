@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # scripts/release, made from a commit of the source as it stands: the same bytes whatever the
-# packager's git settings and umask (two packagers, one tarball), every file's mode 0644 or 0755,
+# packager's git settings and umask (two packagers, one tarball), the tarball itself readable by
+# all (0644, whatever the umask), every file's mode in it 0644 or 0755,
 # and every file of the commit in it except those .gitattributes leaves out. In an unpacked release
 # there is no git to tell the source from the build folder, so the commit holds all but that.
 # Usage: release_test.sh SOURCE_DIR BUILD_DIR
@@ -49,9 +50,18 @@ release_as() {
     echo "$folder"/tilvar-*.tar.xz
 }
 
+# The tarball made under the row $1, of the release $2: a file anyone may read and download.
+expect_readable_by_all() {
+    local mode
+    mode=$(stat -c %a "$2")
+    [ "$mode" = 644 ] || fail "the release made under '$1' is a file of mode $mode, not 644: only its maker can read it"
+}
+
 plain=$(release_as "${cases[0]}")
+expect_readable_by_all "$(sed 's/ *|.*//' <<<"${cases[0]}")" "$plain"
 for row in "${cases[@]:1}"; do
     other=$(release_as "$row") what=$(sed 's/ *|.*//' <<<"$row")
+    expect_readable_by_all "$what" "$other"
     cmp -s "$plain" "$other" || fail "the release made under '$what' differs from the one under git's own" \
         "settings, from the first entry on:"$'\n'"$(diff <(tar -tvJf "$plain") <(tar -tvJf "$other") | sed -n 1,5p)"
     echo "ok: the release made under '$what' is the same bytes"
