@@ -149,7 +149,10 @@ piuparts_() {
     piuparts --existing-chroot=/srv/piuparts-base --keep-sources-list --no-upgrade-test \
         --install-purge-install --fail-on-broken-symlinks "$(ls "$dir"/tilvar_*_*.deb)" >"$log" 2>&1 ||
         { awk '/ ERROR: /{shown=1} shown && !/ DEBUG: /' "$log" | head -n 40 >&2; fail "piuparts failed (whole log: $log)"; }
-    grep -E 'PASS:' "$log"
+    # Its verdict passes a single install and purge too: the second install shows only in its log.
+    grep -q 'Reinstalling after purge' "$log" ||
+        fail "piuparts passed without installing the package again after the purge (whole log: $log)"
+    grep -E 'PASS:|Reinstalling after purge' "$log"
 }
 
 # Installed with its dependencies, the program passes hardening-check and the package's
