@@ -5,8 +5,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QHash>
 #include <QLabel>
+#include <QVariant>
 
 #include <optional>
 
@@ -15,17 +15,13 @@
 
 namespace {
 
-// The game window's controls that read otherwise than Qt reads them, each until it is destroyed.
-QHash<const QObject*, Reading>& Readings()
-{
-    static QHash<const QObject*, Reading> readings;
-    return readings;
-}
+// How a control reads, where it reads otherwise than Qt reads it: a property of the control.
+constexpr char kReading[] = "tilvarReading";
 
 std::optional<Reading> ReadingOf(const QObject& object)
 {
-    const auto found = Readings().constFind(&object);
-    return found == Readings().cend() ? std::nullopt : std::optional(*found);
+    const QVariant reading = object.property(kReading);
+    return reading.isValid() ? std::optional(static_cast<Reading>(reading.toInt())) : std::nullopt;
 }
 
 // A cell box stands for its cell: named after it, read as text, and with no children, so the
@@ -140,8 +136,4 @@ QAccessibleInterface* GameInterfaces(const QString& className, QObject* object)
 
 void InstallAccessibility() { QAccessible::installFactory(GameInterfaces); }
 
-void ReadAs(QWidget& widget, Reading reading)
-{
-    Readings().insert(&widget, reading);
-    QObject::connect(&widget, &QObject::destroyed, [](QObject* gone) { Readings().remove(gone); });
-}
+void ReadAs(QWidget& widget, Reading reading) { widget.setProperty(kReading, int(reading)); }

@@ -93,7 +93,7 @@ void Form1::angkaClick(int)
     game_.RotateBlock();
     if (turns) {
         news_.turned();
-        announcer_.newsSoon();
+        announcer_.tellSoon();
     }
 }
 
@@ -116,7 +116,7 @@ void Form1::command1Click()
 {
     game_.NewGame();
     news_.dealt();
-    announcer_.newsSoon();
+    announcer_.tellSoon();
 }
 
 void Form1::command2Click() { Open(frmAbout_, *this); }
@@ -191,7 +191,7 @@ void Form1::SetMarkerVisible(int block, bool visible)
     names_.refreshSoon();
     if (visible) {
         news_.highlighted(block);
-        announcer_.newsSoon();
+        announcer_.tellSoon();
     }
 }
 
@@ -212,7 +212,7 @@ void Form1::SetClockRunning(bool on)
 void Form1::GameWon()
 {
     news_.won();
-    announcer_.newsSoon();
+    announcer_.tellSoon();
     Open(form2_, *this);
 }
 

@@ -19,7 +19,7 @@ namespace {
 // fills, image scaling and conversions run on the painting thread, which for a window this size
 // brings the first pixel sooner (docs/benchmarks.md). Read at the first of them; the global pool
 // other code shares stays as it is.
-void PaintOnTheCallingThread()
+void TurnOffGuiThreadPool()
 {
     if (!qEnvironmentVariableIsSet("QT_NO_GUI_THREADPOOL"))
         qputenv("QT_NO_GUI_THREADPOOL", "1");
@@ -60,7 +60,7 @@ void NameApplication()
 void PrepareQtEnvironment()
 {
     ChoosePlatform();
-    PaintOnTheCallingThread();
+    TurnOffGuiThreadPool();
 }
 
 int RunGame(int& argc, char** argv, tilvar::RandomSource& random)

@@ -55,7 +55,7 @@ NewsAnnouncer::NewsAnnouncer(QWidget& window, std::function<QString()> takeNews,
 {
 }
 
-void NewsAnnouncer::newsSoon()
+void NewsAnnouncer::tellSoon()
 {
     delay_->start(kNewsDelay, [this] { tell(); });
 }
@@ -65,15 +65,15 @@ void NewsAnnouncer::tell()
     const QString news = takeNews_();
     if (news.isEmpty())
         return;
-    delete told_.data();
-    told_ = new QObject(&window_);
-    told_->setObjectName(kNewsName);
-    auto* told = new NewsAccessible(told_, news);
-    QAccessible::registerAccessibleInterface(told);
+    delete lastNews_.data();
+    lastNews_ = new QObject(&window_);
+    lastNews_->setObjectName(kNewsName);
+    auto* accessible = new NewsAccessible(lastNews_, news);
+    QAccessible::registerAccessibleInterface(accessible);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent event(told, news);
+    QAccessibleAnnouncementEvent event(accessible, news);
 #else
-    QAccessibleEvent event(told, QAccessible::ObjectShow);
+    QAccessibleEvent event(accessible, QAccessible::ObjectShow);
 #endif
     QAccessible::updateAccessibility(&event);
 }

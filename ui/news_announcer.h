@@ -56,7 +56,7 @@ public:
         std::unique_ptr<Countdown> delay = std::make_unique<TimerCountdown>());
 
     // Something worth telling happened.
-    void newsSoon();
+    void tellSoon();
 
 private:
     void tell();
@@ -64,5 +64,5 @@ private:
     QWidget& window_;
     std::function<QString()> takeNews_;
     std::unique_ptr<Countdown> delay_;
-    QPointer<QObject> told_;
+    QPointer<QObject> lastNews_;
 };

@@ -24,7 +24,7 @@ QString MessagesLocale()
 }
 
 // A language alone, named already: Qt 6.11 ends "zh-Hant-TW"'s run with "zh", read as Simplified.
-bool NamesALanguageAgain(const QString& language, const QLocale& locale,
+bool IsBareLanguageSeenBefore(const QString& language, const QLocale& locale,
     const QList<QLocale::Language>& named)
 {
     return !language.contains(u'-') && !language.contains(u'_') && named.contains(locale.language());
@@ -37,7 +37,7 @@ std::unique_ptr<QTranslator> TranslatorFor(const QStringList& languages)
     QList<QLocale::Language> named;
     for (const QString& language : languages) {
         const QLocale locale(language);
-        if (NamesALanguageAgain(language, locale, named))
+        if (IsBareLanguageSeenBefore(language, locale, named))
             continue;
         named << locale.language();
         if (locale.language() == QLocale::English)  // no tilvar_en.qm, so Qt would pass it over

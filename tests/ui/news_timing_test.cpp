@@ -79,7 +79,7 @@ public:
             game_.RotateBlock();
             news_.turned();
         }
-        announcer_.newsSoon();
+        announcer_.tellSoon();
     }
 
     HandCountdown& countdown() { return *countdown_; }
