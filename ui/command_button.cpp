@@ -7,8 +7,9 @@
 
 #include "keyboard_focus.h"
 
-// Where Fusion puts its focus tint, clear of the caption, which may take 74 px of the 89.
-constexpr int kRingInset = 3;
+// Inside the button's outline and its rounded corners, where the button face surrounds it, and
+// clear of the caption, which may take 74 px of the 89; the picture's top row, 3 px in, meets it.
+constexpr int kRingInset = 2;
 
 void CommandButton::paintEvent(QPaintEvent* event)
 {

@@ -4,7 +4,8 @@
 # The game on an X server with no window manager, under a desktop colour scheme. With no frame
 # around it, the game centres its window's client area on the screen itself. The scheme reaches
 # the game (its cells show the scheme's button face), and every caption that stands on the
-# background picture reads on it at 4.5 : 1 or more, measured on a screenshot.
+# background picture reads on it at 4.5 : 1 or more, measured on a screenshot; the keyboard
+# focus ring, on a cell and on a button, stands out at 3 : 1 or more from what surrounds it.
 # Usage: colour_scheme.sh TILVAR [SCHEME]
 # SCHEME is a KDE colour scheme file, put in place as the kdeglobals of a KDE Plasma session;
 # without one the game runs outside any desktop, with Qt's own palette.
@@ -52,3 +53,17 @@ echo "$contrasts"
 awk '$1 + 0 < 4.5 { bad = 1 } END { exit bad }' <<<"$contrasts" ||
     fail "a caption reads at less than 4.5 : 1 on the picture behind it"
 echo "ok: every caption reads at 4.5 : 1 or more on the picture behind it"
+
+# The ring on a cell, reached by an arrow, and on Start Game, a button with a picture under
+# Fusion's focus tint, reached by Shift+Tab from cell 1 by way of Exit Game and About.
+press "$main" Right
+shoot ring-on-cell "$main"
+for _ in 1 2 3 4; do press "$main" shift+Tab; done
+shoot ring-on-button "$main"
+rings=$(/usr/bin/python3 -B "$(dirname "$0")/helpers/focus_ring.py" "$shots/ring-on-cell.png" "cell 2=$(focus_ring 2)" &&
+    /usr/bin/python3 -B "$(dirname "$0")/helpers/focus_ring.py" "$shots/ring-on-button.png" "Start Game=$(focus_ring start)") ||
+    fail "the focus rings could not be measured"
+echo "$rings"
+awk '$1 + 0 < 3 { bad = 1 } END { exit bad }' <<<"$rings" ||
+    fail "a focus ring stands out at less than 3 : 1 from what surrounds it"
+echo "ok: the focus ring stands out at 3 : 1 or more on a cell and on a button"

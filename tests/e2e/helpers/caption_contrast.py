@@ -68,4 +68,5 @@ def main():
               f"ink x {left}..{right}, y {top}..{bottom})")
 
 
-main()
+if __name__ == "__main__":
+    main()

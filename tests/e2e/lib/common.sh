@@ -95,6 +95,19 @@ changed_pixels() {
 cell_centre() { echo $((152 + 80 * (($1 - 1) % 3) + 36)) $((112 + 80 * (($1 - 1) / 3) + 36)); }
 board_region() { echo "233x233+$((152 + ${1:-0}))+$((112 + ${2:-0}))"; }
 
+# The outer edge of the 2-px keyboard focus ring in the game window's client area, as
+# "X,Y,WIDTH,HEIGHT": on cell $1 (1..9) 2 px inside its number's area, on button $1 (start,
+# about, exit) 2 px inside the button.
+focus_ring() {
+    case $1 in
+        [1-9]) echo "$((156 + 80 * (($1 - 1) % 3))),$((116 + 80 * (($1 - 1) / 3))),65,65" ;;
+        start) echo 34,178,85,53 ;;
+        about) echo 34,242,85,53 ;;
+        exit) echo 34,306,85,29 ;;
+        *) fail "no focus ring '$1'" ;;
+    esac
+}
+
 # Moves the pointer to $2,$3 in window $1's client area, as a person's mouse would.
 point_in() {
     move_pointer "$@"

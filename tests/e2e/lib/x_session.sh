@@ -169,7 +169,11 @@ geometry() {
         /^  Width/{w=$NF} /^  Height/{h=$NF} END{if (h == "") exit 1; print x, y, w, h}'
 }
 
+# Presses key $2 in window $1 once it has the keyboard focus: activated through the window
+# manager, or, with none, focused directly (activation needs one).
 press() {
-    xdotool windowactivate --sync "$1" key --clearmodifiers "$2"
+    local focus=windowactivate
+    [ "${TILVAR_WM:-openbox}" != none ] || focus=windowfocus
+    xdotool "$focus" --sync "$1" key --clearmodifiers "$2"
     sleep 0.3
 }
