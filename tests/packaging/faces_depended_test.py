@@ -18,6 +18,10 @@ import subprocess
 import sys
 from pathlib import Path
 
+sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+from report import report  # noqa: E402, the tests' own module
+
 FACE_LIST = re.compile(r"FirstInstalled\(\{(.*?)\}")
 FACE = re.compile(r'QStringLiteral\("([^"]+)"\)')
 
@@ -98,9 +102,7 @@ def main():
                             f"(it depends on {', '.join(sorted(depended)) or 'nothing but what debhelper fills in'})")
         else:
             print(f"ok: {found[0]}, the first of {names} a package installed here, comes from {found[1]}, a dependency")
-    for failure in failures:
-        print(f"FAIL: {failure}", file=sys.stderr)
-    return 1 if failures else 0
+    return report(failures)
 
 
 if __name__ == "__main__":

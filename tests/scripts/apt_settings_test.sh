@@ -9,10 +9,9 @@
 set -euo pipefail
 repo=$1
 source "$repo/scripts/lib/apt_access.sh"
+source "$repo/tests/support/case_table.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # file | owned by a package | its lines (\n between) | copied
 cases=(
@@ -24,18 +23,11 @@ cases=(
     "90commented          | no  | // Acquire::http::Proxy \"http://old:3142\";                    | no"
 )
 
-# Sets file, owned, lines and copied from the table row $1.
-read_case() {
-    IFS='|' read -r file owned lines copied <<<"$1"
-    read -r file owned copied <<<"$file $owned $copied"
-    lines=$(sed 's/ *$//' <<<"${lines# }")
-}
-
 settings=$work/apt.conf.d root_settings=$work/root/etc/apt/apt.conf.d
 mkdir -p "$settings" "$root_settings" "$work/bin"
 : >"$work/owned"
 for row in "${cases[@]}"; do
-    read_case "$row"
+    read_row "$row" file owned lines copied
     printf '%b\n' "$lines" >"$settings/$file"
     [ "$owned" = no ] || echo "$settings/$file" >>"$work/owned"
 done
@@ -52,7 +44,7 @@ chmod 755 "$work/bin/dpkg"
 PATH=$work/bin:$PATH copy_apt_access_settings "$settings" "$root_settings"
 
 for row in "${cases[@]}"; do
-    read_case "$row"
+    read_row "$row" file owned lines copied
     what="$file (owned: $owned)"
     if [ "$copied" = yes ]; then
         cmp -s "$settings/$file" "$root_settings/$file" || fail "$what was not copied into the root"

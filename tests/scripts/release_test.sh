@@ -14,7 +14,7 @@ build=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$source/tests/support/case_table.sh"
 
 # what | the packager's git settings | umask
 cases=(
@@ -40,12 +40,10 @@ git -C "$repo" -c user.name=Tilvar -c user.email=tilvar@example.org commit -q -m
 
 # Makes the release as the row $1 of the table says, in a folder of its own; prints its path.
 release_as() {
-    local what settings mask
-    IFS='|' read -r what settings mask <<<"$1"
-    read -r mask <<<"$mask"
-    local folder
+    local what settings mask folder
+    read_row "$1" what settings mask
     folder=$(mktemp -d "$work/release.XXXXXX")
-    [ "${settings// /}" = - ] || printf '%b\n' "$settings" >"$folder/gitconfig"
+    [ "$settings" = - ] || printf '%b\n' "$settings" >"$folder/gitconfig"
     (cd "$folder" && umask "$mask" && GIT_CONFIG_GLOBAL=$folder/gitconfig "$repo/scripts/release" >/dev/null)
     echo "$folder"/tilvar-*.tar.xz
 }
@@ -58,9 +56,11 @@ expect_readable_by_all() {
 }
 
 plain=$(release_as "${cases[0]}")
-expect_readable_by_all "$(sed 's/ *|.*//' <<<"${cases[0]}")" "$plain"
+read_row "${cases[0]}" what
+expect_readable_by_all "$what" "$plain"
 for row in "${cases[@]:1}"; do
-    other=$(release_as "$row") what=$(sed 's/ *|.*//' <<<"$row")
+    other=$(release_as "$row")
+    read_row "$row" what
     expect_readable_by_all "$what" "$other"
     cmp -s "$plain" "$other" || fail "the release made under '$what' differs from the one under git's own" \
         "settings, from the first entry on:"$'\n'"$(diff <(tar -tvJf "$plain") <(tar -tvJf "$other") | sed -n 1,5p)"

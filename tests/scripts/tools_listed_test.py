@@ -21,6 +21,10 @@ import subprocess
 import sys
 from pathlib import Path
 
+sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+from report import report  # noqa: E402, the tests' own module
+
 repo = Path(sys.argv[1])
 tests = repo / "tests"
 this = Path(__file__).resolve()
@@ -286,9 +290,7 @@ def main():
                             "scripts/lib/packages.sh names or brings in")
         else:
             print(f"ok: {word} ({found[word]}) from {package}")
-    for failure in failures:
-        print(f"FAIL: {failure}", file=sys.stderr)
-    return 1 if failures else 0
+    return report(failures)
 
 
 if __name__ == "__main__":
