@@ -147,7 +147,7 @@ QImage AboutPicture(int scale)
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(1, 1, 318, 298));
     Title(p, QRectF(20, 40, 280, 60), 11);
-    stroke_font::Draw(p, QStringLiteral("VERSION 1.0"), QRectF(60, 140, 200, 24), 4, {Qt::black, Qt::transparent, 0});
+    stroke_font::Draw(p, QStringLiteral("VERSION " TILVAR_RELEASE), QRectF(60, 140, 200, 24), 4, {Qt::black, Qt::transparent, 0});
     stroke_font::Draw(p, QStringLiteral("DORVANE 2002"), QRectF(50, 230, 220, 26), 4, {Qt::white, Qt::transparent, 0});
     return canvas.image;
 }
