@@ -45,7 +45,7 @@ xdotool windowactivate --sync "$main"
 
 # The deal tells the whole board and the count, never the cleared board between.
 step "the deal (Alt+S)" chord alt s
-board="2 6 3 / 1 4 9 / 7 5 8" highlighted=1 focus=1 pointer=0
+board="2 6 3 / 1 4 9 / 7 5 8" highlighted=1 focus=1 pointer=0 in_play=yes
 leave_cell_reread_aside
 expect_said "the deal" "$(news_said "New game. $(rows_text). $(count_text)")"
 step "Where Am I on cell 1" "${where_am_i_key[@]}"
@@ -53,21 +53,17 @@ expect_said "Where Am I" "$(where_am_i_said 1)"
 
 # One turn by Orca's left click on the focused cell, routed first or not: the news names the block
 # with its four numbers as the game now shows them and the count, and the board is as expected.
+# The focus brought onto the cell has highlighted its block already, so a route there is no news.
 play() {
-    local cell=$1 routed=$2 after=$3 block
-    block=$(block_of "$cell")
+    local cell=$1 routed=$2 after=$3
     move_focus_to "$cell"
     if [ "$routed" = routed ]; then
         step "route the pointer to cell $cell" "${route_key[@]}"
-        expect_pointer_said "route to cell $cell" "$cell" "$(route_said "$cell" "$block")"
-        highlighted=$block
+        expect_pointer_said "route to cell $cell" "$cell" ""
     fi
     step "left click on cell $cell" "${click_key[@]}"
-    local shown
-    shown=$(/usr/bin/python3 "$here/helpers/shown_board.py") || fail "cannot read the board"
-    [ "$shown" = "$after" ] || fail "a click on cell $cell turned $board into $shown, not $after"
-    board=$shown highlighted=$block
-    expect_pointer_said "a click on cell $cell" "$cell" "$(news_said "$(turn_text "$block"). $(count_text)")"
+    expect_board "a click on cell $cell" "$after"
+    expect_pointer_said "a click on cell $cell" "$cell" "$(news_said "$(turn_text "$highlighted"). $(count_text)")"
 }
 
 # Block 2 four times round, from two of its cells; block 3 likewise, its first turn by a click
@@ -121,23 +117,17 @@ else
     expect_said "back from About" "$(window_said again) $(cell_said 1)"
 fi
 
-# The last moves with the laptop layout's keys. The win: its news says so first, whatever Orca
-# makes of the win window coming up. Orca 43 mostly passes the window by, as it came up after a
-# key Orca took, or its words are cut short by the news; Orca 48 reads the window, and may first
-# read the clicked cell again. Those aside, Orca says the news and nothing else.
+# The last moves with the laptop layout's keys.
 step "Orca with the laptop layout" eval 'stop_orca; start_orca laptop'
 use_layout laptop
 move_focus_to 9
 step "Where Am I on cell 9 (Caps Lock+Enter)" "${where_am_i_key[@]}"
 expect_said "Where Am I on cell 9" "$(where_am_i_said 9)"
 step "route the pointer to cell 9 (Caps Lock+9)" "${route_key[@]}"
-expect_pointer_said "route to cell 9" 9 "$(route_said 9 4)"
-highlighted=4
+expect_pointer_said "route to cell 9" 9 ""
 step "the winning click (Caps Lock+7)" "${click_key[@]}"
 board="1 2 3 / 4 5 6 / 7 8 9"
-heard=$(sed -E '/^You Win !!/d; /^ ?Well done\.?$/d' <<<"$heard")
-[ "$orca_version" -lt 45 ] || heard=$(grep -vxF "$(cell_name 9)." <<<"$heard" || true)
-expect_said "the winning click" "$(win_said "You win. Block 4 turned: 5, 6, 8, 9. Correct position: 9")"
+expect_win_said "the winning click"
 
 # The clock never speaks by itself.
 [ "$(grep -c "Time: " "$transcript")" -eq 1 ] || fail "the clock spoke: $(grep "Time" "$transcript" | tr '\n' '|')"

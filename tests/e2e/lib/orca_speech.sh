@@ -2,9 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Sourced at the end of orca_session.sh: Orca's keys, the board as the test follows it, and
-# what Orca 43 (Debian 12) or Orca 48 (Debian 13) says at each step. The board is $board, written
-# row by row ("2 6 3 / 1 4 9 / 7 5 8"), $highlighted the block whose marker shows (0 for none),
-# and $focus the focused cell.
+# what Orca 43 (Debian 12), Orca 48 (Debian 13) or Orca 51 (Debian 14) says at each step. The board
+# is $board, written row by row ("2 6 3 / 1 4 9 / 7 5 8"), $highlighted the block whose marker
+# shows (0 for none), $focus the focused cell, and $in_play yes while a game is in play (from a
+# deal to the win), when the focus brought onto a cell by a key highlights its block.
+in_play=no
 
 # Asked of the package, not of orca --version, which would start an accessibility bus of its own.
 orca_version=$(dpkg-query -W -f '${Version}' orca | cut -d. -f1)
@@ -50,7 +52,7 @@ use_layout desktop
 # the letter of an Alt chord, Orca 51 the keypad's Enter and "/" of its own keys), and with a full stop
 # after each utterance, which Orca 48 leaves out where Orca 43 puts one.
 heard_text() {
-    grep -vxE ' *(tab|left shift|left alt|return|enter|insert|caps lock|slash|/|[a-z]) *' <<<"$heard" |
+    grep -vxE ' *(tab|left shift|left alt|space|return|enter|insert|caps lock|slash|/|[a-z]) *' <<<"$heard" |
         sed -E 's/^ +//; s/ +$//; /^$/d; s/([^.!?])$/\1./' | tr '\n' ' ' | sed 's/ $//'
 }
 show_heard() { printf "'%s'" "$(heard_text)"; }
@@ -155,9 +157,10 @@ leave_cell_reread_aside() {
     heard=$(grep -vxE "$(cell_place "$focus")(, in the highlighted block)?\.?" <<<"$heard" || true)
 }
 
-# The winning turn's news: the game window has lost the focus to the win window, so Orca 48 does
-# not read the focused cell again.
-win_said() {
+# News that Orca 48 says without reading the focused cell again: the win's, as the game window
+# has lost the focus to the win window, and that of a block the focus highlighted as it came onto
+# a cell, since Orca read the cell with its new name then.
+news_alone_said() {
     if [ "$orca_version" -lt 45 ]; then
         echo "notification $1."
     else
@@ -165,14 +168,16 @@ win_said() {
     fi
 }
 
-# Orca's routing of the pointer to cell $1 of block $2: the block is news if it was not
-# highlighted.
-route_said() {
-    if [ "$2" -ne "$highlighted" ]; then
-        local before=$highlighted
-        highlighted=$2
-        news_said "Block $2 highlighted: cells $(listed $(cells_of "$2"))"
-        highlighted=$before
+# A key (Tab, Shift+Tab, an arrow) brought the focus onto cell $1: in play, that highlights the
+# cell's block as the pointer over the cell would, and a block not highlighted before is news,
+# kept in $highlight_news for what Orca says after the cell (nothing otherwise).
+focus_onto() {
+    local block
+    block=$(block_of "$1")
+    focus=$1 highlight_news=""
+    if [ "$in_play" = yes ] && [ "$block" -ne "$highlighted" ]; then
+        highlighted=$block
+        highlight_news=" $(news_alone_said "Block $block highlighted: cells $(listed $(cells_of "$block"))")"
     fi
 }
 
@@ -211,7 +216,8 @@ expect_pointer_said() {
 }
 
 # Moves the focus to cell $1 by Tab or Shift+Tab, whichever is shorter round the twelve stops,
-# checking what Orca says at each stop.
+# checking what Orca says at each stop: a cell, and the news of its block when the cell
+# highlighted another.
 move_focus_to() {
     local forward=$((($1 - focus + 12) % 12)) keys=(key Tab) name=Tab by=1 stop=$focus
     if [ "$forward" -gt 6 ]; then
@@ -220,7 +226,29 @@ move_focus_to() {
     for _ in $(seq "$forward"); do
         stop=$(((stop - 1 + by) % 12 + 1))
         step "$name to stop $stop" "${keys[@]}"
-        expect_said "$name to stop $stop" "$(stop_said "$stop")"
+        highlight_news=""
+        [ "$stop" -gt 9 ] || focus_onto "$stop"
+        expect_said "$name to stop $stop" "$(stop_said "$stop")$highlight_news"
     done
     focus=$1
+}
+
+# The board the game shows after $1 (what was done, as the message names it) must be $2; it is
+# then the board the test follows.
+expect_board() {
+    local shown
+    shown=$(/usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/../helpers/shown_board.py") || fail "cannot read the board"
+    [ "$shown" = "$2" ] || fail "$1 turned $board into $shown, not $2"
+    board=$shown
+}
+
+# The winning turn of block 4, from the focused cell: its news says so first, whatever Orca makes
+# of the win window coming up. Orca 43 mostly passes the window by, as it came up after a key Orca
+# took, or its words are cut short by the news; Orca 48 reads the window, and may first read the
+# focused cell again. Those aside, Orca says the news and nothing else. The game is over.
+expect_win_said() {
+    heard=$(sed -E '/^You Win !!/d; /^ ?Well done\.?$/d' <<<"$heard")
+    [ "$orca_version" -lt 45 ] || heard=$(grep -vxF "$(cell_name "$focus")." <<<"$heard" || true)
+    expect_said "$1" "$(news_alone_said "You win. Block 4 turned: 5, 6, 8, 9. Correct position: 9")"
+    in_play=no
 }
