@@ -107,8 +107,8 @@ void Form1::arrowFromCell(int cell, int rows, int columns)
     if (row < 0 || row > 2 || column < 0 || column > 2)
         return;
     const int next = 3 * row + column + 1;
-    focusShown_.show();
     picture1_[next - 1]->setFocus(Qt::OtherFocusReason);
+    focusShown_.show();  // after the move, which newer Qt (6.11) takes for one no key made, and hides
     cellFocusedByKey(next);
 }
 
