@@ -54,16 +54,18 @@ awk '$1 + 0 < 4.5 { bad = 1 } END { exit bad }' <<<"$contrasts" ||
     fail "a caption reads at less than 4.5 : 1 on the picture behind it"
 echo "ok: every caption reads at 4.5 : 1 or more on the picture behind it"
 
-# The ring on a cell, reached by an arrow, and on Start Game, a button with a picture under
-# Fusion's focus tint, reached by Shift+Tab from cell 1 by way of Exit Game and About.
+# The ring on a cell, reached by an arrow, against what surrounds it; and on Exit Game, reached by
+# Shift+Tab from cell 1, against the button's face inside it: in a KDE session of Debian 13 and 14
+# the style is KDE's Breeze, whose own focus outline surrounds the ring.
 press "$main" Right
 shoot ring-on-cell "$main"
-for _ in 1 2 3 4; do press "$main" shift+Tab; done
+for _ in 1 2; do press "$main" shift+Tab; done
 shoot ring-on-button "$main"
 rings=$(/usr/bin/python3 -B "$(dirname "$0")/helpers/focus_ring.py" "$shots/ring-on-cell.png" "cell 2=$(focus_ring 2)" &&
-    /usr/bin/python3 -B "$(dirname "$0")/helpers/focus_ring.py" "$shots/ring-on-button.png" "Start Game=$(focus_ring start)") ||
+    /usr/bin/python3 -B "$(dirname "$0")/helpers/focus_ring.py" "$shots/ring-on-button.png" --inside \
+        "Exit Game=$(focus_ring exit)") ||
     fail "the focus rings could not be measured"
 echo "$rings"
 awk '$1 + 0 < 3 { bad = 1 } END { exit bad }' <<<"$rings" ||
-    fail "a focus ring stands out at less than 3 : 1 from what surrounds it"
+    fail "a focus ring stands out at less than 3 : 1"
 echo "ok: the focus ring stands out at 3 : 1 or more on a cell and on a button"

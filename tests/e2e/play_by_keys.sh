@@ -56,6 +56,22 @@ marked_blocks() {
     echo "${marked[*]}"
 }
 
+# Fails unless shot $1 differs from before-keys on the ring $2 ("X,Y,WIDTH,HEIGHT") alone: both
+# with the ring's band painted over, nothing else of the window, the inside of the ring included,
+# may differ.
+expect_only_ring() {
+    local x y width height shot
+    IFS=, read -r x y width height <<<"$2"
+    local right=$((x + width - 1)) bottom=$((y + height - 1))
+    for shot in before-keys "$1"; do
+        /usr/bin/convert "$shots/$shot.png" -fill magenta -draw "rectangle $x,$y $right,$((y + 1))" \
+            -draw "rectangle $x,$((bottom - 1)) $right,$bottom" -draw "rectangle $x,$y $((x + 1)),$bottom" \
+            -draw "rectangle $((right - 1)),$y $right,$bottom" "$shots/$shot-ring-masked.png"
+    done
+    [ "$(changed_pixels before-keys-ring-masked "$1-ring-masked" 421x400+0+0)" -eq 0 ] ||
+        fail "$1 differs from the window before the first key elsewhere than on the ring at $2"
+}
+
 shown_board() { /usr/bin/python3 "$here/helpers/shown_board.py"; }
 board_is() { [ "$(shown_board 2>/dev/null)" = "$1" ]; }
 expect_board() { eventually board_is "$1" || fail "after $2 the game shows $(shown_board), not $1"; }
@@ -66,12 +82,11 @@ shoot before-keys "$main"
 echo "ok: the pointer stands outside the game window, at $(xdotool getmouselocation | cut -d' ' -f1-2)"
 
 # The first arrow shows the ring on the cell it moves to, and changes nothing else: the window
-# before any key was the window without the ring. A ring is 65 x 65 less 61 x 61, 504 pixels.
+# before any key was the window without the ring.
 key Right
 shoot ring-on-cell "$main"
 expect_ring ring-on-cell "cell 2=$(focus_ring 2)"
-changed=$(changed_pixels before-keys ring-on-cell 421x400+0+0)
-[ "$changed" -eq 504 ] || fail "the first arrow changed $changed pixels, not the ring's 504"
+expect_only_ring ring-on-cell "$(focus_ring 2)"
 echo "ok: no ring before the first key; Right brings it to cell 2 and changes nothing else"
 
 # Shift+Tab twice: cell 1, then Exit Game, the last stop. No ring stays behind on the board.
@@ -85,7 +100,7 @@ echo "ok: Shift+Tab from cell 1 brings the ring to Exit Game and leaves none on 
 key Tab
 shoot wrapped "$main"
 expect_ring wrapped "cell 1=$(focus_ring 1)"
-[ "$(changed_pixels before-keys wrapped 421x400+0+0)" -eq 504 ] || fail "Tab from Exit Game left more than a ring on cell 1"
+expect_only_ring wrapped "$(focus_ring 1)"
 echo "ok: Tab from Exit Game wraps to cell 1"
 
 # The shortest win: seven cells stand out of place, exactly the cells of blocks 1 and 4, so no

@@ -3,14 +3,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """How well the keyboard focus ring stands out, measured on two screenshots.
 
-Usage: focus_ring.py SHOT [--unfocused UNFOCUSED] NAME=X,Y,WIDTH,HEIGHT ...
+Usage: focus_ring.py SHOT [--unfocused UNFOCUSED] [--inside] NAME=X,Y,WIDTH,HEIGHT ...
 
 SHOT shows the focus ring on a widget of the game window, UNFOCUSED where given the same window
 with no focus shown. Each NAME names a ring by its outer edge; a ring is 2 px wide. Prints per
 ring a line, or two with UNFOCUSED, each first with a WCAG contrast ratio:
   - the ring against what surrounds it: the least ratio between a pixel of the ring and a pixel
     of the 1-px band around its outer edge, in SHOT (inside the ring stands the widget's own
-    content, drawn in the ring's colour);
+    content, drawn in the ring's colour); with --inside, of the 1-px band along its inner edge
+    instead, for a ring that a style's own focus outline surrounds;
   - the ring against the same pixels unfocused: the least ratio between a pixel of the ring in
     SHOT and that pixel in UNFOCUSED.
 """
@@ -34,6 +35,7 @@ def main():
     arguments = argparse.ArgumentParser()
     arguments.add_argument("shot")
     arguments.add_argument("--unfocused")
+    arguments.add_argument("--inside", action="store_true")
     arguments.add_argument("rings", nargs="+", metavar="NAME=X,Y,WIDTH,HEIGHT")
     arguments = arguments.parse_args()
     shot = pixels(arguments.shot)
@@ -43,9 +45,11 @@ def main():
         x, y, width, height = map(int, area.split(","))
         ring = outline(x, y, width, height, 2)
         colours = {shot[py][px] for px, py in ring}
-        around = {shot[py][px] for px, py in outline(x - 1, y - 1, width + 2, height + 2, 1)}
+        band = (x + 2, y + 2, width - 4, height - 4) if arguments.inside else (x - 1, y - 1, width + 2, height + 2)
+        around = {shot[py][px] for px, py in outline(*band, 1)}
         colour, neighbour, ratio = least((a, b) for a in colours for b in around)
-        print(f"{ratio:5.2f} : 1  {name}: the ring against what surrounds it "
+        side = "what it surrounds" if arguments.inside else "what surrounds it"
+        print(f"{ratio:5.2f} : 1  {name}: the ring against {side} "
               f"(ring rgb{colour} beside rgb{neighbour}; {len(colours)} ring colour(s))")
         if unfocused is None:
             continue
