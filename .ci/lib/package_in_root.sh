@@ -106,33 +106,20 @@ fortified_compiles() {
     echo "ok: all $(wc -l <<<"$compiles") compiles had _FORTIFY_SOURCE"
 }
 
-# lintian's verdict: any tag at all fails, but for the tags that a release's lintian gives only
-# because one debian/ serves Debian 12, 13 and 14, each the other side of a choice made for them:
-#   Debian 12 (lintian before 2.117) knows Policy up to 4.6.2; the package follows Debian 13's:
-#     newer-standards-version
-#   Debian 14 (lintian 2.123 and later) asks for what Debian 12's tools lack or still need:
-#     out-of-date-standards-version: a newer Policy than 4.7.2 is unknown to Debian 13's lintian
-#     older-debian-watch-file-standard: Debian 12's uscan reads no watch file of version 5
-#     package-uses-old-debhelper-compat-version: Debian 12's debhelper calls 14 "still open for
-#       development"
-#     redundant-rules-requires-root-no-field: Debian 12's dpkg builds as (fake)root without it
-#     redundant-priority-optional-field: Debian 12's dpkg fills in no Priority
-release_tags_left_out() {
-    local version
-    version=$(dpkg-query -W -f='${Version}' lintian)
-    if dpkg --compare-versions "$version" lt 2.117; then
-        echo newer-standards-version
-    elif dpkg --compare-versions "$version" ge 2.123; then
-        echo out-of-date-standards-version,older-debian-watch-file-standard,package-uses-old-debhelper-compat-version,redundant-rules-requires-root-no-field,redundant-priority-optional-field
-    fi
-}
+# lintian's verdict on Debian 14, where CI runs it: any tag at all fails, but for those it gives
+# only because one debian/ serves Debian 12, 13 and 14, each the other side of a choice made for
+# the older releases' tools:
+#   out-of-date-standards-version: a newer Policy than 4.7.2 is unknown to Debian 13's lintian
+#   older-debian-watch-file-standard: Debian 12's uscan reads no watch file of version 5
+#   package-uses-old-debhelper-compat-version: Debian 12's debhelper calls 14 "still open for
+#     development"
+#   redundant-rules-requires-root-no-field: Debian 12's dpkg builds as (fake)root without it
+#   redundant-priority-optional-field: Debian 12's dpkg fills in no Priority
+tags_left_out=out-of-date-standards-version,older-debian-watch-file-standard,package-uses-old-debhelper-compat-version,redundant-rules-requires-root-no-field,redundant-priority-optional-field
 
 lintian_() {
-    local dir=$1 suppress=() left_out
+    local dir=$1 suppress=(--suppress-tags "$tags_left_out") report
     apt_install lintian
-    left_out=$(release_tags_left_out)
-    [ -z "$left_out" ] || suppress=(--suppress-tags "$left_out")
-    local report
     report=$(cd "$dir" && lintian --pedantic --display-info --tag-display-limit 0 "${suppress[@]}" \
         ./*.changes ./*.dsc ./*.deb 2>&1 | grep -v '^running with root privileges') || true
     [ -z "$report" ] || { echo "$report" >&2; fail "lintian reports the above"; }
