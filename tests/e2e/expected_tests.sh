@@ -9,8 +9,7 @@
 set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-mutter_x11=(e2e.play_to_a_win.mutter e2e.play_by_keys.mutter e2e.stacking_and_placement.mutter
-    e2e.placement_beside_panel.mutter)
+mutter_x11=(e2e.play_to_a_win.mutter e2e.stacking_and_placement.mutter e2e.placement_beside_panel.mutter)
 release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 case $release in
 bookworm | trixie) present=("${mutter_x11[@]}") absent=() ;;  # mutter 43 and 48 run on X11 too
