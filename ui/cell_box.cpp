@@ -12,7 +12,8 @@ CellBox::CellBox(QWidget* parent) : QFrame(parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-// The focus mark is painted by the number inside, which covers the box's inner area.
+// The focus mark is painted by the number inside, which covers the box's inner area; the box's
+// own repaint on a focus change leaves that opaque child as it was.
 void CellBox::focusInEvent(QFocusEvent* event)
 {
     QFrame::focusInEvent(event);
