@@ -72,10 +72,6 @@ expect_only_ring() {
         fail "$1 differs from the window before the first key elsewhere than on the ring at $2"
 }
 
-shown_board() { /usr/bin/python3 "$here/helpers/shown_board.py"; }
-board_is() { [ "$(shown_board 2>/dev/null)" = "$1" ]; }
-expect_board() { eventually board_is "$1" || fail "after $2 the game shows $(shown_board), not $1"; }
-
 expect_pointer_outside
 eventually painted "$main" || fail "the game window was not painted"
 shoot before-keys "$main"
@@ -107,9 +103,9 @@ echo "ok: Tab from Exit Game wraps to cell 1"
 # fewer than two turns, block 1 and then block 4. The deal highlights block 1, which Space on
 # cell 1 turns; block 4 is highlighted from cell 9 alone, four steps from cell 1 by any keys.
 key alt+s
-expect_board "2 6 3 / 1 4 9 / 7 5 8" "Alt+S"
+expect_board "Alt+S" "2 6 3 / 1 4 9 / 7 5 8"
 key space
-expect_board "1 2 3 / 4 6 9 / 7 5 8" "Space on cell 1"
+expect_board "Space on cell 1" "1 2 3 / 4 6 9 / 7 5 8"
 echo "ok: Alt+S deals 2 6 3 / 1 4 9 / 7 5 8; Space on cell 1 turns block 1: 1 2 3 / 4 6 9 / 7 5 8"
 
 # Each step: the key, the cell it brings the ring to, the block that cell highlights.
@@ -126,7 +122,7 @@ done
 
 [ "$(count_windows "You Win !!")" -eq 0 ] || fail "a win was announced too early"
 key space
-expect_board "1 2 3 / 4 5 6 / 7 8 9" "Space on cell 9"
+expect_board "Space on cell 9" "1 2 3 / 4 5 6 / 7 8 9"
 wait_window "You Win !!" 5 >/dev/null || fail "no win window after solving the board"
 shoot won-screen
 expect_pointer_outside

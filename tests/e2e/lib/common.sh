@@ -108,6 +108,17 @@ focus_ring() {
     esac
 }
 
+# The board the game shows, read from the accessibility bus, row by row ("2 6 3 / 1 4 9 / 7 5 8").
+shown_board() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/../helpers/shown_board.py"; }
+board_is() { [ "$(shown_board 2>/dev/null)" = "$1" ]; }
+
+# Waits up to 5 s for the game to show the board $2 after $1 (what was done, as the message names
+# it); $board is then the board the test follows.
+expect_board() {
+    eventually board_is "$2" || fail "after $1 the game shows '$(shown_board 2>/dev/null)', not $2"
+    board=$2
+}
+
 # Moves the pointer to $2,$3 in window $1's client area, as a person's mouse would.
 point_in() {
     move_pointer "$@"

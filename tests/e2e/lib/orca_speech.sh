@@ -233,15 +233,6 @@ move_focus_to() {
     focus=$1
 }
 
-# The board the game shows after $1 (what was done, as the message names it) must be $2; it is
-# then the board the test follows.
-expect_board() {
-    local shown
-    shown=$(/usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/../helpers/shown_board.py") || fail "cannot read the board"
-    [ "$shown" = "$2" ] || fail "$1 turned $board into $shown, not $2"
-    board=$shown
-}
-
 # The winning turn of block 4, from the focused cell: its news says so first, whatever Orca makes
 # of the win window coming up. Orca 43 mostly passes the window by, as it came up after a key Orca
 # took, or its words are cut short by the news; Orca 48 reads the window, and may first read the
